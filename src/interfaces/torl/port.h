@@ -53,8 +53,7 @@ struct _t_TORLPortInterface : ByClass {
     // These narrow the clip and keep the current path. An empty path clips everything away.
     VORN_SLOT(Clip, "TORLPortClipProcV2", VUSKErrorRef(VUSKContainer port));
     VORN_SLOT(EOClip, "TORLPortEOClipProcV2", VUSKErrorRef(VUSKContainer port));
-    VORN_SLOT(ClipPath, "TORLPortClipPathProc",
-              VUSKErrorRef(VUSKContainer port, VUSKContainer path, TORLFillRule rule));
+    VORN_SLOT(ClipPath, "TORLPortClipPathProc", VUSKErrorRef(VUSKContainer port, VUSKContainer path));
 
     // Transparency. An alpha of 1 is opaque.
     VORN_SLOT(SetAlpha, "TORLPortSetAlphaProc", VUSKErrorRef(VUSKContainer port, float alpha, std::uint32_t isShape));
@@ -90,16 +89,17 @@ struct _t_TORLPortInterface : ByClass {
               VUSKErrorRef(VUSKContainer port, VUSKContainer paint, const TORLMatrix* placement, std::uint32_t keep));
 
     // `Fill`, `EOFill` and `Stroke` empty the current path; the forms that take a path object leave it alone.
+    // A path object carries its own fill rule.
     VORN_SLOT(Fill, "TORLPortFillProcV2", VUSKErrorRef(VUSKContainer port));
     VORN_SLOT(EOFill, "TORLPortEOFillProcV2", VUSKErrorRef(VUSKContainer port));
-    VORN_SLOT(FillPath, "TORLPortFillPathProc",
-              VUSKErrorRef(VUSKContainer port, VUSKContainer path, TORLFillRule rule));
+    VORN_SLOT(FillPath, "TORLPortFillPathProc", VUSKErrorRef(VUSKContainer port, VUSKContainer path));
     VORN_SLOT(Stroke, "TORLPortStrokeProcV2", VUSKErrorRef(VUSKContainer port));
     VORN_SLOT(StrokePath, "TORLPortStrokePathProc", VUSKErrorRef(VUSKContainer port, VUSKContainer path));
 
     // The image fills the unit square with its first row at y = 1; `placement` maps that square to user space.
+    // `flags` is 0.
     VORN_SLOT(Image, "TORLPortImageProcV2",
-              VUSKErrorRef(VUSKContainer port, VUSKContainer image, const TORLMatrix* placement));
+              VUSKErrorRef(VUSKContainer port, VUSKContainer image, const TORLMatrix* placement, std::uint32_t flags));
 
     // Text of the font library, placed in user space by its own matrix and positions. `flags` and `reserved` are 0.
     VORN_SLOT(Show, "TORLPortShowProcV5",
@@ -118,7 +118,7 @@ struct _t_TORLPortInterface : ByClass {
     // Every port is an option dictionary as well.
     VORN_SLOT(Clone, "HOVDictionaryCloneProc", VUSKErrorRef(VUSKContainer port, VUSKContainer* copy));
     VORN_SLOT(CopyEntries, "HOVDictionaryCopyEntriesProc", VUSKErrorRef(VUSKContainer port, VUSKContainer target));
-    VORN_SLOT(Get, "HOVDictionaryGetProc", std::uint32_t(VUSKContainer port, VUSKAtom key, std::uint64_t* value));
+    VORN_SLOT(Get, "HOVDictionaryGetProc", VUSKErrorRef(std::uint64_t* value, VUSKContainer port, VUSKAtom key));
     VORN_SLOT(Set, "HOVDictionarySetProc",
               VUSKErrorRef(VUSKContainer port, VUSKAtom key, std::uint64_t value, void (*retain)(std::uint64_t),
                            void (*release)(std::uint64_t)));
@@ -164,5 +164,10 @@ struct _t_TORLGStatePortInterface : ByClass {
               VUSKErrorRef(VUSKContainer port, const void* record, std::uint32_t size));
 };
 static_assert(kSlotCount<_t_TORLGStatePortInterface> == 22);
+
+struct _t_TORLNewGStatePortInterface : ByName<"TORLNewGStatePortInterface"> {
+    // Starts at 0.
+    VORN_SLOT(NewPort, "TORLNewGStatePortProc", VUSKErrorRef(VUSKContainer* port));
+};
 
 }  // namespace vorn

@@ -1,0 +1,1 @@
+#include "interfaces/wx/callbacks.h"
