@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vorn/system_types.h>
+
+#include <stdexcept>
+
+namespace vorn::platform {
+
+// A failed HRESULT, raised.
+class ComError : public std::runtime_error {
+public:
+    explicit ComError(HRESULT result);
+
+    HRESULT result() const { return fResult; }
+
+private:
+    HRESULT fResult;
+};
+
+inline void throwIfFailed(HRESULT result) {
+    if (FAILED(result)) throw ComError(result);
+}
+
+}  // namespace vorn::platform

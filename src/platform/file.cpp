@@ -1,0 +1,18 @@
+#include "platform/file.h"
+
+namespace vorn::platform {
+
+std::optional<std::vector<std::byte>> readFile(std::u16string_view path) {
+    const File file = openFile(path, "rb");
+    if (!file) return std::nullopt;
+
+    std::vector<std::byte> bytes;
+    std::byte block[16384];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        bytes.insert(bytes.end(), block, block + count);
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace vorn::platform

@@ -1,0 +1,45 @@
+// Enhanced metafiles, by handle.
+#pragma once
+
+#include <vorn/system_types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vorn::platform {
+
+struct DeleteMetafile {
+    void operator()(HENHMETAFILE metafile) const;
+};
+using Metafile = std::unique_ptr<HENHMETAFILE__, DeleteMetafile>;
+
+// Null unless the bytes begin with a metafile header and are as many as it says.
+Metafile metafileFromBytes(std::span<const std::byte> bytes);
+
+// Empty for a null handle.
+std::vector<std::byte> metafileBits(HENHMETAFILE metafile);
+
+// A metafile as GDI+ describes it.
+struct MetafileHeader {
+    enum class Type { Emf = 3, EmfPlusOnly = 4, EmfPlusDual = 5 };
+    struct Frame {
+        std::int32_t left, top, right, bottom;
+    };
+
+    bool isEmfPlus() const { return type >= Type::EmfPlusOnly; }
+
+    Type type;
+    Frame frame;                            // In 0.01 mm.
+    std::int32_t x, y, width, height;       // The frame in pixels of the reference device.
+    float dpiX, dpiY;                       // Of the reference device.
+    std::int32_t logicalDpiX, logicalDpiY;  // From the EMF+ header; 0 without one.
+};
+
+// Nothing for a null handle, or for a reference device without a size.
+std::optional<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile);
+
+}  // namespace vorn::platform

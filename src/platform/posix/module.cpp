@@ -1,0 +1,39 @@
+#include "platform/module.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include "platform/file.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace vorn::platform {
+namespace {
+
+void* openLibrary(std::u16string_view path, int flags) {
+    if (path.empty()) return nullptr;  // dlopen would answer with the program itself.
+    std::filesystem::path native = toNativePath(path);
+    if (lowerAscii(path).ends_with(u".dll")) native.replace_extension(".so");
+    return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL | flags);
+}
+
+}  // namespace
+
+Module Module::load(std::u16string_view path) { return Module(openLibrary(path, 0)); }
+
+Module Module::mapped(std::u16string_view path) { return Module(openLibrary(path, RTLD_NOLOAD)); }
+
+void Module::Unload::operator()(void* handle) const { dlclose(handle); }
+
+void* Module::address(const char* name) const { return dlsym(fHandle.get(), name); }
+
+std::u16string modulePathOf(const void* address) {
+    Dl_info info;
+    link_map* module = nullptr;
+    if (!dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP)) return {};
+    if (module->l_name[0] == '\0') return executablePath();
+    std::error_code ignored;
+    return fromNativePath(std::filesystem::absolute(module->l_name, ignored));
+}
+
+}  // namespace vorn::platform
