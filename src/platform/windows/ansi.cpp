@@ -1,0 +1,26 @@
+#include <windows.h>
+
+#include "platform/text.h"
+#include "platform/windows/wide.h"
+
+namespace vorn::platform {
+
+std::string toAnsi(std::u16string_view text) {
+    const std::wstring wide = toWide(text);
+    const auto convert = [&](char* to, int capacity) {
+        return WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), to, capacity, nullptr,
+                                   nullptr);
+    };
+    std::string result(convert(nullptr, 0), '\0');
+    convert(result.data(), static_cast<int>(result.size()));
+    return result;
+}
+
+std::u16string fromAnsi(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');  // No code page makes more units than it has bytes.
+    const int size = static_cast<int>(text.size());
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), size));
+    return fromWide(wide);
+}
+
+}  // namespace vorn::platform

@@ -1,0 +1,77 @@
+#include "platform/metafile.h"
+
+#include <windows.h>
+// GDI+ needs the COM types first.
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include "platform/emf_header.h"
+
+namespace vorn::platform {
+namespace {
+
+// GDI+ counts its starts, so this one does not disturb the application's.
+class GdiPlusSession {
+public:
+    GdiPlusSession() {
+        const Gdiplus::GdiplusStartupInput input;
+        fStarted = Gdiplus::GdiplusStartup(&fToken, &input, nullptr) == Gdiplus::Ok;
+    }
+    GdiPlusSession(const GdiPlusSession&) = delete;
+    GdiPlusSession& operator=(const GdiPlusSession&) = delete;
+    ~GdiPlusSession() {
+        if (fStarted) Gdiplus::GdiplusShutdown(fToken);
+    }
+
+private:
+    ULONG_PTR fToken = 0;
+    bool fStarted = false;
+};
+
+}  // namespace
+
+void DeleteMetafile::operator()(HENHMETAFILE metafile) const { DeleteEnhMetaFile(metafile); }
+
+Metafile metafileFromBytes(std::span<const std::byte> bytes) {
+    const auto header = parseEmfHeaderRecord(bytes);
+    if (!header) return nullptr;
+    return Metafile(SetEnhMetaFileBits(header->fileSize, reinterpret_cast<const BYTE*>(bytes.data())));
+}
+
+std::vector<std::byte> metafileBits(HENHMETAFILE metafile) {
+    std::vector<std::byte> bits(GetEnhMetaFileBits(metafile, 0, nullptr));
+    if (bits.empty()) return bits;
+    bits.resize(GetEnhMetaFileBits(metafile, static_cast<UINT>(bits.size()), reinterpret_cast<BYTE*>(bits.data())));
+    return bits;
+}
+
+std::optional<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile) {
+    // GDI+ would divide by the size of the reference device, whatever it is.
+    EmfHeaderRecord emf{};
+    if (GetEnhMetaFileHeader(metafile, sizeof emf, reinterpret_cast<ENHMETAHEADER*>(&emf)) != sizeof emf ||
+        !emf.hasReferenceDevice()) {
+        return std::nullopt;
+    }
+
+    const GdiPlusSession session;
+    Gdiplus::MetafileHeader plus{};
+    if (Gdiplus::DllExports::GdipGetMetafileHeaderFromEmf(metafile, &plus) != Gdiplus::Ok) return std::nullopt;
+    MetafileHeader header{static_cast<MetafileHeader::Type>(plus.Type),
+                          emf.frame,
+                          plus.X,
+                          plus.Y,
+                          plus.Width,
+                          plus.Height,
+                          plus.DpiX,
+                          plus.DpiY,
+                          0,
+                          0};
+    if (header.isEmfPlus()) {
+        header.logicalDpiX = plus.LogicalDpiX;
+        header.logicalDpiY = plus.LogicalDpiY;
+    }
+    return header;
+}
+
+}  // namespace vorn::platform
