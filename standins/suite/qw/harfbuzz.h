@@ -1,0 +1,43 @@
+// Owners of HarfBuzz's objects.
+#pragma once
+
+#include <hb.h>
+
+#include <memory>
+
+#include "standins/suite/qw/table_reader.h"
+
+namespace qw {
+
+template <auto Destroy>
+struct DestroyWith {
+    void operator()(auto* object) const { Destroy(object); }
+};
+
+template <class Object, auto Destroy>
+using Owned = std::unique_ptr<Object, DestroyWith<Destroy>>;
+
+using HbBlob = Owned<hb_blob_t, hb_blob_destroy>;
+using HbFace = Owned<hb_face_t, hb_face_destroy>;
+using HbFont = Owned<hb_font_t, hb_font_destroy>;
+using HbSet = Owned<hb_set_t, hb_set_destroy>;
+
+inline std::span<const std::byte> bytesOf(hb_blob_t* blob) {
+    unsigned size = 0;
+    const char* data = hb_blob_get_data(blob, &size);
+    return std::as_bytes(std::span(data, size));
+}
+
+// One table of a face; empty when the face has none.
+class FaceTable : public TableReader {
+public:
+    FaceTable(hb_face_t* face, const char* tag)
+        : FaceTable(hb_face_reference_table(face, hb_tag_from_string(tag, 4))) {}
+
+private:
+    explicit FaceTable(hb_blob_t* blob) : TableReader(bytesOf(blob)), fBlob(blob) {}
+
+    HbBlob fBlob;
+};
+
+}  // namespace qw

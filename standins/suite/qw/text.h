@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "interfaces/qw/text.h"
+#include "standins/suite/qw/font.h"
+
+namespace qw {
+
+using Glyph = vorn::QWGlyphRecord;
+
+// A run of glyphs of one font. The matrix takes a glyph from ems, with y upwards, to user space, where it is then
+// moved to the glyph's own position.
+class Text final : public vusk::Object {
+public:
+    // `characters` is empty, or holds the text of each glyph in the place of what the font would say.
+    Text(vusk::Ref<Font> font, const vorn::QWMatrix& matrix, std::vector<Glyph> glyphs,
+         std::vector<std::u16string> characters = {});
+
+    const vusk::Ref<Font>& font() const { return fFont; }
+    const vorn::QWMatrix& matrix() const { return fMatrix; }
+    std::span<const Glyph> glyphs() const { return fGlyphs; }
+    std::u16string charactersOf(std::size_t index) const;
+
+    // The matrix with the slant of a synthetic italic in it.
+    vorn::QWMatrix drawingMatrix() const;
+    // In user space; to be filled by the non-zero winding rule.
+    void outline(OutlineSink& sink) const;
+
+private:
+    vusk::Ref<Font> fFont;
+    vorn::QWMatrix fMatrix;
+    std::vector<Glyph> fGlyphs;
+    std::vector<std::u16string> fCharacters;
+};
+
+class TextList final : public vusk::Object {
+public:
+    TextList();
+
+    void add(vusk::Ref<Text> text) { fTexts.push_back(std::move(text)); }
+    const std::vector<vusk::Ref<Text>>& texts() const { return fTexts; }
+
+private:
+    std::vector<vusk::Ref<Text>> fTexts;
+};
+
+}  // namespace qw
