@@ -1,0 +1,54 @@
+#include "standins/suite/torl/profile.h"
+
+#include <lcms2.h>
+
+namespace torl {
+namespace {
+
+using OpenProfile = std::unique_ptr<void, decltype(&cmsCloseProfile)>;
+
+OpenProfile openProfile(std::span<const std::uint8_t> bytes) {
+    return {cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size())), cmsCloseProfile};
+}
+
+cmsUInt32Number pixelFormat(Family family) {
+    return family == Family::Gray ? TYPE_GRAY_8 : family == Family::RGB ? TYPE_RGB_8 : TYPE_CMYK_8;
+}
+
+}  // namespace
+
+ProfileLink::ProfileLink(void* transform) : fTransform(transform, cmsDeleteTransform) {}
+
+void ProfileLink::convert(const std::uint8_t* source, std::uint8_t* target, int count) const {
+    cmsDoTransform(fTransform.get(), source, target, cmsUInt32Number(count));
+}
+
+vusk::Ref<Profile> Profile::fromBytes(std::span<const std::uint8_t> bytes, vorn::TORLRenderIntent intent) {
+    const OpenProfile profile = openProfile(bytes);
+    if (!profile) return nullptr;
+    const auto of = [&](Family family) {
+        return vusk::make<Profile>(Bytes(bytes.begin(), bytes.end()), family, intent);
+    };
+    switch (cmsGetColorSpace(profile.get())) {
+        case cmsSigGrayData: return of(Family::Gray);
+        case cmsSigRgbData: return of(Family::RGB);
+        case cmsSigCmykData: return of(Family::CMYK);
+        default: return nullptr;
+    }
+}
+
+Profile::Profile(Bytes bytes, Family family, vorn::TORLRenderIntent intent)
+    : fBytes(std::move(bytes)), fFamily(family), fIntent(intent), fId(hashOf(fBytes)) {}
+
+const ProfileLink* Profile::linkFrom(const Profile& source) {
+    const auto [entry, isNew] = fLinks.try_emplace(source.id());
+    if (isNew) {
+        const cmsHTRANSFORM transform =
+            cmsCreateTransform(openProfile(source.fBytes).get(), pixelFormat(source.fFamily), openProfile(fBytes).get(),
+                               pixelFormat(fFamily), cmsUInt32Number(fIntent), cmsFLAGS_BLACKPOINTCOMPENSATION);
+        if (transform) entry->second = std::make_unique<ProfileLink>(transform);
+    }
+    return entry->second.get();
+}
+
+}  // namespace torl
