@@ -1,0 +1,149 @@
+#include "standins/suite/zyn/profile.h"
+
+#include <lcms2.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "platform/text.h"
+
+namespace zyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <auto Free>
+using Deleter = std::integral_constant<decltype(Free), Free>;
+using OpenProfile = std::unique_ptr<void, Deleter<cmsCloseProfile>>;
+
+constexpr std::size_t kHeaderSize = sizeof(vorn::ZYNProfileHeader);
+
+void writeText(cmsHPROFILE profile, cmsTagSignature tag, const char* text) {
+    const std::unique_ptr<cmsMLU, Deleter<cmsMLUfree>> localised(cmsMLUalloc(nullptr, 1));
+    cmsMLUsetASCII(localised.get(), cmsNoLanguage, cmsNoCountry, text);
+    cmsWriteTag(profile, tag, localised.get());
+}
+
+std::string makeSRGBBytes() {
+    const OpenProfile model(cmsCreate_sRGBProfile());
+    const OpenProfile profile(cmsCreateProfilePlaceholder(nullptr));
+    cmsSetProfileVersion(profile.get(), 2.1);
+    cmsSetDeviceClass(profile.get(), cmsSigDisplayClass);
+    cmsSetColorSpace(profile.get(), cmsSigRgbData);
+    cmsSetPCS(profile.get(), cmsSigXYZData);
+    writeText(profile.get(), cmsSigProfileDescriptionTag, kSRGBDescription);
+    writeText(profile.get(), cmsSigCopyrightTag, "No copyright, use freely");
+    for (const auto tag :
+         {cmsSigMediaWhitePointTag, cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag}) {
+        cmsWriteTag(profile.get(), tag, cmsReadTag(model.get(), tag));
+    }
+
+    // Version 2 has no parametric curves.
+    const auto* curve = static_cast<const cmsToneCurve*>(cmsReadTag(model.get(), cmsSigRedTRCTag));
+    cmsUInt16Number samples[256];
+    for (std::size_t i = 0; i < std::size(samples); ++i) samples[i] = cmsEvalToneCurve16(curve, i * 257);
+    const std::unique_ptr<cmsToneCurve, Deleter<cmsFreeToneCurve>> table(
+        cmsBuildTabulatedToneCurve16(nullptr, std::size(samples), samples));
+    cmsWriteTag(profile.get(), cmsSigRedTRCTag, table.get());
+    cmsLinkTag(profile.get(), cmsSigGreenTRCTag, cmsSigRedTRCTag);
+    cmsLinkTag(profile.get(), cmsSigBlueTRCTag, cmsSigRedTRCTag);
+
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile.get(), nullptr, &size);
+    std::string bytes(size, '\0');
+    cmsSaveProfileToMem(profile.get(), bytes.data(), &size);
+
+    // The moment of creation and the platform would make the same input give different files.
+    bytes.replace(24, 12, "\x07\xD0\0\1\0\1\0\0\0\0\0\0", 12);
+    bytes.replace(40, 4, "MSFT");
+    return bytes;
+}
+
+std::vector<fs::path> profileFolders() {
+    std::vector<fs::path> folders = {"/usr/share/color/icc", "/usr/local/share/color/icc"};
+    if (const char* home = std::getenv("HOME")) folders.push_back(fs::path(home) / ".local/share/icc");
+    if (const char* windows = std::getenv("SystemRoot"))
+        folders.push_back(fs::path(windows) / "System32/spool/drivers/color");
+    return folders;
+}
+
+// In the order of their paths, so that the choice between two of one description does not depend on the disk.
+std::vector<fs::path> profileFiles() {
+    std::vector<fs::path> files;
+    for (const fs::path& folder : profileFolders()) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+             !error && entry != end; entry.increment(error)) {
+            const std::u16string extension = vorn::platform::lowerAscii(entry->path().extension().u16string());
+            if (extension == u".icc" || extension == u".icm") files.push_back(entry->path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<Profile> readProfile(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error || size < kHeaderSize) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+
+    const OpenProfile profile(cmsOpenProfileFromMem(bytes.data(), bytes.size()));
+    wchar_t wide[256] = {};
+    if (!profile || !cmsGetProfileInfo(profile.get(), cmsInfoDescription, "en", "US", wide, sizeof wide))
+        return std::nullopt;
+    return Profile(vorn::platform::toUtf8(std::u16string(wide, std::ranges::find(wide, L'\0'))), std::move(bytes));
+}
+
+}  // namespace
+
+Profile::Profile(std::string description, std::string bytes)
+    : fDescription(std::move(description)), fBytes(std::move(bytes)) {}
+
+vorn::ZYNProfileHeader Profile::header() const {
+    std::array<std::uint32_t, kHeaderSize / 4> words{};
+    for (std::size_t i = 0; i < kHeaderSize; ++i)
+        words[i / 4] = words[i / 4] << 8 | static_cast<unsigned char>(fBytes[i]);
+    return std::bit_cast<vorn::ZYNProfileHeader>(words);
+}
+
+int Profile::componentCount() const {
+    switch (header().colorSpace) {
+        case cmsSigGrayData: return 1;
+        case cmsSigRgbData: return 3;
+        case cmsSigCmykData: return 4;
+        default: return 0;
+    }
+}
+
+const Profile& sRGB() {
+    static const Profile profile(kSRGBDescription, makeSRGBBytes());
+    return profile;
+}
+
+const std::vector<const Profile*>& allProfiles() {
+    static std::deque<Profile> installed;
+    static const std::vector<const Profile*> all = [] {
+        std::vector<const Profile*> found = {&sRGB()};
+        for (const fs::path& file : profileFiles()) {
+            std::optional<Profile> profile = readProfile(file);
+            if (!profile || std::ranges::count(found, profile->description(), &Profile::description) > 0) continue;
+            found.push_back(&installed.emplace_back(std::move(*profile)));
+        }
+        return found;
+    }();
+    return all;
+}
+
+const Profile* findProfile(std::string_view description) {
+    if (description == kSRGBDescription) return &sRGB();
+    const auto found = std::ranges::find(allProfiles(), description, &Profile::description);
+    return found == allProfiles().end() ? nullptr : *found;
+}
+
+}  // namespace zyn
