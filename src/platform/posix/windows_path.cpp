@@ -67,8 +67,12 @@ bool isRelativePath(std::u16string_view path) { return rootLength(path) == 0; }
 bool isFileSpec(std::u16string_view path) { return path.find_first_of(u":\\") == npos; }
 
 std::u16string removeFileSpec(std::u16string_view path) {
-    const std::size_t last = path.rfind(u'\\');
-    return std::u16string(path.substr(0, std::max(rootLength(path), last == npos ? 0 : last)));
+    std::size_t end = rootLength(path);
+    for (std::size_t i = end; i < path.size(); ++i) {
+        if (path[i] == u':') end = i + 1;  // Any colon counts as a drive's.
+        if (path[i] == u'\\') end = i;
+    }
+    return std::u16string(path.substr(0, end));
 }
 
 std::optional<std::u16string> canonicalizePath(std::u16string_view path) {

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/calendar.h"
+#include "platform/feature_switch.h"
+#include "platform/file.h"
+#include "platform/locales.h"
+#include "platform/module.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "platform/text.h"
+#include "tests/support/folders.h"
+
+namespace vorn::platform {
+namespace {
+
+constexpr RegistryKey kViewerSwitches{Hive::LocalMachine, uR"(Software\Quennel\Lumbrel Pellow\Orv\FeatureState)"};
+constexpr RegistryKey kProductSwitches{Hive::LocalMachine, uR"(Software\Quennel\Quennel Lumbrel\Orv\FeatureState)"};
+
+std::u16string loadablePath() { return fromNativePath(test::buildDir() / "tests/platform/Loadable.dll"); }
+
+TEST(Text, UnicodeFormsRoundTrip) {
+    const std::u16string text(u"a\0ß€😀", 6);
+    const std::string utf8("a\0ß€😀", 11);
+    EXPECT_EQ(toUtf8(text), utf8);
+    EXPECT_EQ(fromUtf8(utf8), text);
+    EXPECT_EQ(toUtf32(text), std::u32string(U"a\0ß€😀", 5));
+    EXPECT_EQ(fromUtf32(toUtf32(text)), text);
+}
+
+TEST(Text, WhatIsIllFormedIsReplacedAndItsNeighboursSurvive) {
+    EXPECT_EQ(toUtf8(u"\xD800z\xDC00\xD800"), "\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(fromUtf8("\xE2\x82z\xF0\x9F"), u"\uFFFDz\uFFFD");
+    EXPECT_EQ(fromUtf8("\xC0\xAF\xE0\x80\xAF"), std::u16string(5, u'\uFFFD'));          // Overlong slashes.
+    EXPECT_EQ(fromUtf8("\xED\xA0\x80\xF4\x90\x80\x80"), std::u16string(7, u'\uFFFD'));  // Not characters.
+}
+
+TEST(Text, AnsiIsWindows1252InAWesternLocale) {
+    EXPECT_EQ(toAnsi(u"a€é™Ÿ日"), "a\x80\xE9\x99\x9F?");
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    EXPECT_EQ(toAnsi(fromAnsi(everyByte)), everyByte);
+}
+
+TEST(Modules, ALibraryIsMappedForAsLongAsItIsOwned) {
+    EXPECT_FALSE(Module::mapped(loadablePath()));
+    Module loaded = Module::load(loadablePath());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Module::mapped(loadablePath()).handle(), loaded.handle());
+    EXPECT_EQ(loaded.symbol<void()>("Missing"), nullptr);
+
+    std::u16string path;
+    loaded.symbol<void(std::u16string*)>("GetOwnPath")(&path);
+    EXPECT_EQ(toNativePath(path).replace_extension(".dll"), toNativePath(loadablePath()));
+    EXPECT_EQ(ownModulePath(), executablePath());
+
+    loaded.reset();
+    EXPECT_FALSE(Module::mapped(loadablePath()));
+    EXPECT_FALSE(Module::load(u"Missing.dll"));
+    EXPECT_FALSE(Module::load(u""));
+}
+
+TEST(Process, KnowsItsNameAndFolders) {
+    const PrivateRegistry registry;
+    EXPECT_EQ(toNativePath(executablePath()).stem(), "platform_tests");
+    EXPECT_NE(commandLine().find(u"platform_tests"), std::u16string::npos);
+    EXPECT_TRUE(pathExists(temporaryFolder()));
+}
+
+TEST(Files, AreNamedByWindowsPathsInAnyScript) {
+    const std::u16string folder = fromNativePath(test::scratchDir());
+    const std::u16string path = folder + u"\\Zoë 日本.txt";
+    EXPECT_EQ(folder.find(u'/'), folder.npos);
+    EXPECT_FALSE(pathExists(path));
+    EXPECT_FALSE(readFile(path));
+    EXPECT_FALSE(readFile(folder));
+
+    std::fputs(std::string(40'000, '\n').c_str(), openFile(path, "wb").get());
+    EXPECT_TRUE(std::filesystem::exists(test::scratchDir() / u"Zoë 日本.txt"));
+    EXPECT_EQ(readFile(path), std::vector(40'000, std::byte{'\n'}));
+}
+
+TEST(Registry, KeepsValuesByHiveAndTypeWhateverTheCase) {
+    const PrivateRegistry registry;
+    constexpr RegistryKey key{Hive::CurrentUser, uR"(Software\Test\Key)"};
+    EXPECT_FALSE(key.exists());
+    ASSERT_TRUE(key.writeDword(u"Number", 0xFEDCBA98));
+    ASSERT_TRUE(key.writeText({}, u"Zoë's default"));
+
+    constexpr RegistryKey same{Hive::CurrentUser, uR"(SOFTWARE\test\KEY)"};
+    EXPECT_EQ(same.readDword(u"nUMBER"), 0xFEDCBA98);
+    EXPECT_EQ(same.readText(), u"Zoë's default");
+    EXPECT_FALSE(same.readText(u"Number"));
+    EXPECT_FALSE(same.readDword({}));
+    EXPECT_TRUE((RegistryKey{Hive::CurrentUser, uR"(Software\Test)"}.exists()));
+    EXPECT_FALSE((RegistryKey{Hive::CurrentUser, uR"(Software\Te)"}.exists()));
+    EXPECT_FALSE((RegistryKey{Hive::LocalMachine, key.path}.exists()));
+
+    key.erase(u"Number");
+    EXPECT_FALSE(key.read(u"Number"));
+}
+
+TEST(Registry, APrivateOneIsSeenByEveryModuleAndLeavesNothingBehind) {
+    const Module module = Module::load(loadablePath());
+    ASSERT_TRUE(module);
+    const auto seesSwitch = module.symbol<bool()>("SeesSwitch");
+    {
+        const PrivateRegistry registry;
+        kViewerSwitches.writeDword(u"Switch", 1);
+        EXPECT_TRUE(seesSwitch());
+    }
+    EXPECT_FALSE(seesSwitch());
+    const PrivateRegistry next;
+    EXPECT_FALSE(seesSwitch());
+}
+
+TEST(FeatureSwitches, TheFirstDwordDecides) {
+    const PrivateRegistry registry;
+    EXPECT_TRUE(IsFeatureEnabled(u"Switch", FeatureDefault::On));
+    EXPECT_FALSE(IsFeatureEnabled(u"Switch", FeatureDefault::Off));
+
+    kViewerSwitches.writeText(u"Switch", u"1");
+    EXPECT_FALSE(IsFeatureEnabled(u"Switch", FeatureDefault::Off));
+    kProductSwitches.writeDword(u"Switch", 7);
+    EXPECT_TRUE(IsFeatureEnabled(u"Switch", FeatureDefault::Off));
+    kViewerSwitches.writeDword(u"Switch", 0);
+    EXPECT_FALSE(IsFeatureEnabled(u"Switch", FeatureDefault::On));
+}
+
+TEST(Locales, RightToLeftFollowsTheScriptNotTheLanguage) {
+    for (const unsigned lcid : {0x040D, 0x0401, 0x3801, 0x0420, 0x0429, 0x045A, 0x0463, 0x0465, 0x0480, 0x0846}) {
+        EXPECT_TRUE(isRightToLeftLocale(lcid)) << std::hex << lcid;
+    }
+    for (const unsigned lcid : {0x0409, 0x0411, 0x0439, 0x0446, 0x085F, 0x7777}) {
+        EXPECT_FALSE(isRightToLeftLocale(lcid)) << std::hex << lcid;
+    }
+}
+
+TEST(Calendar, OleDatesCountDaysFrom1899) {
+    const std::pair<double, CalendarTime> kCases[] = {
+        {0, {1899, 12, 30, 0, 0, 0}},    {-1.25, {1899, 12, 29, 6, 0, 0}},
+        {61.5, {1900, 3, 1, 12, 0, 0}},  {45351 + 50709 / 86400.0, {2024, 2, 29, 14, 5, 9}},
+        {-657434, {100, 1, 1, 0, 0, 0}}, {2958465, {9999, 12, 31, 0, 0, 0}},
+    };
+    for (const auto& [date, time] : kCases) {
+        EXPECT_EQ(fromOleDate(date), time) << date;
+        EXPECT_EQ(toOleDate(time), date);
+    }
+    EXPECT_EQ(fromOleDate(45291.9999999), (CalendarTime{2024, 1, 1, 0, 0, 0}));
+    for (const double date : {-657435.0, 2958465.9999999, 1e300, std::nan("")}) EXPECT_FALSE(fromOleDate(date)) << date;
+    EXPECT_FALSE(toOleDate({2023, 2, 29, 0, 0, 0}));
+}
+
+TEST(Calendar, TheBiasLeadsFromLocalTimeToUtc) {
+#ifndef _WIN32
+    setenv("TZ", "IST-5:30", 1);
+    EXPECT_EQ(timeZoneBias(), -330);
+#endif
+    constexpr double kUnixEpoch = 25569;
+    const double utc = kUnixEpoch + static_cast<double>(std::time(nullptr)) / 86400;
+    EXPECT_NEAR((utc - toOleDate(localTimeNow()).value()) * 1440, timeZoneBias().value(), 1);
+}
+
+}  // namespace
+}  // namespace vorn::platform
