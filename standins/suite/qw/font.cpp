@@ -58,9 +58,17 @@ GlyphId Font::glyphFor(char32_t character) const {
 
 GlyphId Font::faceGlyph(GlyphId glyph) const {
     const auto character = ownCharacterOf(glyph);
-    if (!character) return glyph < fFace->glyphCount() ? glyph : 0;
-    const GlyphId mapped = mappedGlyph(*character);
-    return mapped == 0 && isInvisible(*character) ? mappedGlyph(' ') : mapped;
+    GlyphId drawn = character ? mappedGlyph(*character) : glyph;
+    if (drawn == 0 && character && isInvisible(*character)) drawn = mappedGlyph(' ');
+    return drawn != 0 && drawn < fFace->glyphCount() ? drawn : missingGlyph();
+}
+
+// PDF/A forbids glyph 0, so a real glyph stands in where the face has one.
+GlyphId Font::missingGlyph() const {
+    for (const char32_t character : {U'□', kReplacementCharacter, U'?'}) {
+        if (const GlyphId glyph = fFace->glyphFor(character)) return glyph;
+    }
+    return 0;
 }
 
 double Font::advance(GlyphId glyph) const {

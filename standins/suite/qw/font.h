@@ -5,8 +5,8 @@
 
 #include "standins/suite/qw/face.h"
 #include "standins/suite/qw/font_request.h"
+#include "standins/suite/qw/handles.h"
 #include "standins/suite/qw/symbols.h"
-#include "standins/suite/vusk/object.h"
 
 namespace qw {
 
@@ -31,7 +31,9 @@ public:
     // What a character of a text in this font stands for. Only symbol fonts change it.
     char32_t meaningOf(char32_t character) const;
     bool covers(char32_t character) const;
-    // Never 0: a character that the face lacks has an id too, and is drawn as the missing glyph.
+    // The glyph of the face; 0 when it has none.
+    GlyphId mappedGlyph(char32_t character) const;
+    // Never 0: a character that the face lacks has an id too, and is drawn as a box.
     GlyphId glyphFor(char32_t character) const;
 
     // The glyph of the face that draws an id.
@@ -44,7 +46,7 @@ public:
     std::u16string textOf(GlyphId glyph) const;
 
 private:
-    GlyphId mappedGlyph(char32_t character) const;
+    GlyphId missingGlyph() const;
 
     FontRequest fRequest;
     std::shared_ptr<const Face> fFace;

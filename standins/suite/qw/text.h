@@ -18,6 +18,7 @@ public:
     // `characters` is empty, or holds the text of each glyph in the place of what the font would say.
     Text(vusk::Ref<Font> font, const vorn::QWMatrix& matrix, std::vector<Glyph> glyphs,
          std::vector<std::u16string> characters = {});
+    ~Text() override;
 
     const vusk::Ref<Font>& font() const { return fFont; }
     const vorn::QWMatrix& matrix() const { return fMatrix; }
@@ -30,10 +31,15 @@ public:
     void outline(OutlineSink& sink) const;
 
 private:
+    static const vusk::Class& objectClass();
+
     vusk::Ref<Font> fFont;
     vorn::QWMatrix fMatrix;
     std::vector<Glyph> fGlyphs;
     std::vector<std::u16string> fCharacters;
+    // Made when they are first lent through the text's methods.
+    vorn::VUSKSharedBuffer fLentGlyphs = nullptr;
+    vusk::Ref<Encoding> fLentEncoding;
 };
 
 class TextList final : public vusk::Object {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
+
+#include "platform/text.h"
 
 namespace qw {
 
@@ -42,10 +43,8 @@ constexpr bool isInvisible(char32_t c) {
            (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
-// Windows compares face names like this, as far as ASCII goes.
 inline bool equalIgnoringCase(std::u16string_view left, std::u16string_view right) {
-    constexpr auto lower = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit; };
-    return std::ranges::equal(left, right, {}, lower, lower);
+    return left.size() == right.size() && vorn::platform::startsWithIgnoringCase(left, right);
 }
 
 }  // namespace qw
