@@ -15,6 +15,9 @@ enum class Severity {
     Failure,  // The cause of a failure that the engine can only give a code for.
 };
 
+// Begins a report that is about the job-options file. Any other is about the page that is being converted.
+inline constexpr std::string_view kAboutJobOptions = "job options: ";
+
 using Reporter = std::function<void(Severity, std::string_view message)>;
 
 struct LiveCounts {

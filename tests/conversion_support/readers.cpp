@@ -1,0 +1,94 @@
+#include "tests/conversion_support/readers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/folders.h"
+
+namespace vorn::test {
+namespace {
+
+std::string shellWord(const std::string& argument) {
+    std::string word = "'";
+    for (const char c : argument) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+std::string outputOf(const std::vector<std::string>& arguments) {
+    CommandResult result = runCommand(arguments);
+    EXPECT_EQ(result.status, 0) << arguments.front() << ": " << result.err;
+    return std::move(result.out);
+}
+
+}  // namespace
+
+CommandResult runCommand(const std::vector<std::string>& arguments) {
+    const std::filesystem::path out = scratchDir() / "command.out", err = scratchDir() / "command.err";
+    std::string line;
+    for (const std::string& argument : arguments) line += shellWord(argument) + " ";
+    line += ">" + shellWord(out.string()) + " 2>" + shellWord(err.string());
+
+    // The exit status is the second byte of what the shell answers.
+    const int status = std::system(line.c_str());
+    return {status > 0xFF ? status >> 8 : status, contentsOf(out), contentsOf(err)};
+}
+
+void expectWellFormed(const std::filesystem::path& pdf) {
+    const std::vector<std::string> readers[] = {
+        {"qpdf", "--check", pdf.string()},
+        {"pdftotext", pdf.string(), "-"},
+        {"mutool", "draw", "-q", "-N", "-F", "trace", pdf.string()},
+    };
+    for (const auto& reader : readers) {
+        CommandResult result = runCommand(reader);
+        // Debian's MuPDF says this of every file.
+        const std::string noColorManagement = "warning: ICC support is not available\n";
+        if (result.err.starts_with(noColorManagement)) result.err.erase(0, noColorManagement.size());
+        EXPECT_EQ(result.status, 0) << reader.front();
+        EXPECT_EQ(result.err, "") << reader.front();
+    }
+}
+
+std::string pdfText(const std::filesystem::path& pdf) { return outputOf({"pdftotext", pdf.string(), "-"}); }
+
+std::vector<std::string> pageTexts(const std::filesystem::path& pdf) {
+    std::vector<std::string> pages;
+    std::istringstream text(pdfText(pdf));
+    for (std::string page; std::getline(text, page, '\f');) {
+        page.erase(0, page.find_first_not_of(" \n"));
+        page.erase(page.find_last_not_of(" \n") + 1);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+std::string pdfInfo(const std::filesystem::path& pdf) {
+    return outputOf({"pdfinfo", "-box", "-f", "1", "-l", "1000000", pdf.string()});
+}
+
+std::string pdfFonts(const std::filesystem::path& pdf) { return outputOf({"pdffonts", pdf.string()}); }
+
+std::string pdfImages(const std::filesystem::path& pdf) { return outputOf({"pdfimages", "-list", pdf.string()}); }
+
+std::string pdfStructure(const std::filesystem::path& pdf) {
+    return outputOf({"pdfinfo", "-struct-text", pdf.string()});
+}
+
+std::string pdfOutline(const std::filesystem::path& pdf) {
+    return outputOf({"mutool", "show", pdf.string(), "outline"});
+}
+
+std::string pdfSource(const std::filesystem::path& pdf) {
+    return outputOf({"qpdf", "--qdf", "--object-streams=disable", "--no-original-object-ids", pdf.string(), "-"});
+}
+
+}  // namespace vorn::test
