@@ -91,8 +91,8 @@ struct VornConversionResult {
     std::uint16_t pdfMinorVersion;
     std::uint32_t wordAfterExportFlag;  // 1 after a Word conversion without `showProgress`.
     std::uint32_t reserved14;
-    // Given by the add-in: an array of VT_UINT_PTR with, for each sheet of the page selection, the address of a 32-bit
-    // word. The word receives the index of the sheet's first page in the PDF, or kSheetNotExported.
+    // Given by the add-in: an array of addresses (vt 0x2025) with, for each sheet of the page selection, the address of
+    // a 32-bit word. The word receives the index of the sheet's first page in the PDF, or kSheetNotExported.
     VARIANT excelPageInfo;
     std::uint32_t wordDocumentFlag;
     std::uint32_t pdfmarkFound;

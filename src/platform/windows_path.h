@@ -21,7 +21,7 @@ constexpr bool hasDrive(std::u16string_view path) { return path.size() >= 2 && p
 
 // Drops the last component; a root stays whole.
 std::u16string removeFileSpec(std::u16string_view path);
-// Resolves the "." and ".." components between backslashes.
+// Resolves the "." and ".." components between backslashes. Those between slashes may stay.
 std::optional<std::u16string> canonicalizePath(std::u16string_view path);
 // Joins with one backslash and canonicalizes. A `more` with a drive or a server of its own replaces the folder.
 std::optional<std::u16string> appendPath(std::u16string_view folder, std::u16string_view more);

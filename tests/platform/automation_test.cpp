@@ -87,7 +87,7 @@ TEST_F(Automation, ArraysAreCopiedWithTheirVariantAndLockedByElementSize) {
 TEST_F(Automation, AnArrayOfAddressesFitsAVariant) {
     std::uint32_t page = 0;
     std::uint32_t* const addresses[] = {&page};
-    const Variant array = Variant::ofArray(VT_UINT_PTR, makeSafeArray<std::uint32_t*>(VT_UINT_PTR, addresses));
+    const Variant array = Variant::ofArray(VT_INT_PTR, makeSafeArray<std::uint32_t*>(VT_INT_PTR, addresses));
     EXPECT_EQ(array.vt, 0x2025);
     EXPECT_THAT(SafeArrayLock<std::uint32_t*>(array.parray).elements(), testing::ElementsAre(&page));
 }

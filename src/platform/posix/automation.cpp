@@ -40,6 +40,7 @@ ULONG sizeOfElement(VARTYPE type) {
         case VT_UI8:
         case VT_R8:
         case VT_DATE:
+        case VT_INT_PTR:
         case VT_UINT_PTR: return 8;
         default: return 0;
     }

@@ -23,7 +23,6 @@ bool isRightToLeftLocale(std::uint32_t lcid) {
     constexpr std::uint32_t kLocales[] = {
         0x0846, 0x7C46,          // Punjabi
         0x0059, 0x0859, 0x7C59,  // Sindhi
-        0x045F,                  // Central Atlas Tamazight
         0x0060, 0x0460,          // Kashmiri
     };
     constexpr std::uint32_t kPrimaryLanguageMask = 0x3FF;

@@ -85,7 +85,8 @@ std::optional<std::u16string> canonicalizePath(std::u16string_view path) {
     for (std::size_t start = root; start <= path.size();) {
         const std::size_t end = std::min(path.find(u'\\', start), path.size());
         const std::u16string_view component = path.substr(start, end - start);
-        if (component == u"..") {
+        const bool leadsOutward = root == 0 && (components.empty() || components.back() == u"..");
+        if (component == u".." && !leadsOutward) {
             if (components.size() > kept) components.pop_back();
         } else if (component != u".") {
             components.push_back(component);
@@ -124,13 +125,14 @@ std::optional<std::u16string> pathFromFileUrl(std::u16string_view url) {
     const bool local = slashes == 2 && startsWithIgnoringCase(rest, kThisMachine);
     if (local) rest.erase(0, kThisMachine.size());
 
-    if (startsWithUrlDrive(rest)) {
+    if (slashes <= 4 && startsWithUrlDrive(rest)) {
         rest[1] = u':';
-        // "file://C:/..." is an older form that holds the path as it is, unescaped.
-        if (slashes == 2 && !local) return ifShortEnough(rest);
     } else if (!local) {
         rest.insert(0, slashes == 0 ? 0 : slashes == 1 || slashes == 3 ? 1 : 2, u'\\');
     }
+
+    // The older forms, "file://" before a whole local or UNC path, hold that path as it is.
+    if (slashes == 4 || (slashes == 2 && !local && hasDrive(rest))) return ifShortEnough(rest);
     return ifShortEnough(untilNul(unescape(rest)));
 }
 
