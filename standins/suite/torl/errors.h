@@ -17,6 +17,14 @@ vorn::VUSKErrorRef errorOf(const Work& work) {
     }
 }
 
+// For a proc that answers a new object with one reference, and null when it fails.
+template <class Make>
+vorn::VUSKContainer newObject(const Make& make) {
+    vorn::VUSKContainer object = nullptr;
+    vusk::takeError(errorOf([&] { object = make().detach(); }));
+    return object;
+}
+
 inline void check(vorn::VUSKErrorRef error) {
     if (error) throw std::runtime_error(vusk::takeError(error));
 }

@@ -1,0 +1,157 @@
+#include "standins/suite/sollux/compositing/backdrop.h"
+
+#include <cstring>
+
+#include "standins/suite/sollux/compositing/stroker.h"
+#include "standins/suite/sollux/text_outline.h"
+
+namespace sollux {
+namespace {
+
+using torl::Family;
+using torl::Matrix;
+using torl::Pixels;
+using vorn::TORLBlendMode;
+
+constexpr double kPixelsPerPoint = 300.0 / 72;
+constexpr double kMostPixels = 20e6;  // A larger page is rendered more coarsely.
+constexpr double kMostColumns = 16384;
+constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
+
+int multiply(int a, int b) { return (a * b + 127) / 255; }
+
+void attenuate(Pixels& coverage, const Pixels& by) {
+    for (std::size_t i = 0; i < coverage.samples.size(); ++i) coverage.samples[i] = std::uint8_t(multiply(coverage.samples[i], by.samples[i]));
+}
+
+// The components are amounts of light.
+int blend(int under, int over, TORLBlendMode mode) {
+    switch (mode) {
+        case TORLBlendMode::Normal: break;
+        case TORLBlendMode::Multiply: return multiply(under, over);
+        case TORLBlendMode::Screen: return under + over - multiply(under, over);
+        case TORLBlendMode::Darken: return std::min(under, over);
+        case TORLBlendMode::Lighten: return std::max(under, over);
+        case TORLBlendMode::Difference: return std::abs(under - over);
+        case TORLBlendMode::Exclusion: return under + over - 2 * multiply(under, over);
+    }
+    return over;
+}
+
+// The outline, on the page, of what a mark may paint.
+struct Silhouette {
+    const torl::GraphicsState& state;
+    double pixelSize;
+
+    FillMark operator()(const FillMark& fill) const { return fill; }
+    FillMark operator()(const ImageMark& picture) const { return solid(torl::Outline::of(torl::kUnitSquare), picture.placement); }
+    FillMark operator()(const ShadingMark&) const { return solid(torl::Outline::of(kLargestPage), {}); }
+    FillMark operator()(const TextMark& text) const { return solid(outlineOf(*text.text), state.matrix); }
+
+    FillMark operator()(const StrokeMark& stroke) const {
+        const std::optional<Matrix> toUser = state.matrix.inverse();
+        if (!toUser) return {};
+        const double pixel = pixelSize / std::sqrt(std::abs(state.matrix.determinant()));
+        return solid(strokedArea(stroke.outline.transformed(*toUser), state.line, pixel), state.matrix);
+    }
+
+    static FillMark solid(const torl::Outline& outline, const Matrix& toPage) { return {outline.transformed(toPage), torl::FillRule::NonZero}; }
+};
+
+Pixels crop(const Pixels& source, const PixelArea& area) {
+    Pixels part(area.width(), area.height(), source.channels);
+    for (int y = 0; y < part.height; ++y) std::memcpy(part.at(0, y), source.at(area.left, area.top + y), std::size_t(part.width) * part.channels);
+    return part;
+}
+
+}  // namespace
+
+void Backdrop::add(Mark opaque) { fUnrendered.push_back(std::move(opaque)); }
+
+std::optional<ImageMark> Backdrop::composite(const Mark& transparent) {
+    if (fCanvas.empty()) layOutCanvas(transparent.state.clip.get());
+    for (const Mark& mark : fUnrendered) render(mark);
+    fUnrendered.clear();
+
+    auto [area, mask] = render(transparent);
+    for (std::uint8_t& sample : mask.samples) sample = sample == 0 ? 0 : 255;
+    if (std::ranges::find(mask.samples, 255) == mask.samples.end()) return std::nullopt;
+    const Matrix toArea{double(area.width()), 0, 0, -double(area.height()), double(area.left), double(area.bottom)};
+    return ImageMark{vusk::make<torl::Image>(fSpace, crop(fCanvas, area), std::move(mask)), toArea.then(fToPixels.inverse().value()), true};
+}
+
+// A port learns the size of its page only from its outermost clip.
+void Backdrop::layOutCanvas(const torl::Clip* clip) {
+    while (clip && clip->parent) clip = clip->parent.get();
+    const torl::Box page = clip ? clip->bounds.intersected(kLargestPage) : kLargestPage;
+    if (!page.hasArea()) return;
+    const double scale = std::min({kPixelsPerPoint, std::sqrt(kMostPixels / page.width() / page.height()), kMostColumns / std::max(page.width(), page.height())});
+    fToPixels = {scale, 0, 0, -scale, -page.x0 * scale, page.y1 * scale};
+    fCanvas = Pixels(int(std::ceil(page.width() * scale)), int(std::ceil(page.height() * scale)), 1, 255);
+}
+
+Backdrop::Footprint Backdrop::render(const Mark& mark) {
+    Footprint footprint = footprintOf(mark);
+    if (footprint.area.empty()) return {};
+
+    const torl::GraphicsState& state = mark.state;
+    const auto* picture = std::get_if<ImageMark>(&mark.shape);
+    Layer layer;
+    if (picture) {
+        const vusk::Ref<torl::Image> image = picture->image->converted(admit(picture->image->space()));
+        layer = layerOf(*image, picture->placement.then(fToPixels), footprint.area);
+        attenuate(footprint.coverage, layer.opacity);
+    }
+    if (!picture || picture->image->isStencil()) {
+        const vusk::Ref<torl::Paint> paint = state.paint->converted(admit(state.paint->space()));
+        layer = layerOf(*paint, state.paintMatrix.then(fToPixels), footprint.area);
+        attenuate(footprint.coverage, layer.opacity);
+    }
+    if (state.alpha < 1) attenuate(footprint.coverage, Pixels(footprint.area.width(), footprint.area.height(), 1, torl::toSample(state.alpha)));
+    mix(layer.colors, footprint, state.blendMode);
+    return footprint;
+}
+
+Backdrop::Footprint Backdrop::footprintOf(const Mark& mark) const {
+    const FillMark silhouette = std::visit(Silhouette{mark.state, 1 / fToPixels.a}, mark.shape);
+    const torl::Outline outline = silhouette.outline.transformed(fToPixels);
+    const torl::Clip* clip = mark.state.clip.get();
+    PixelArea area = PixelArea{0, 0, fCanvas.width, fCanvas.height}.within(outline.bounds());
+    if (clip) area = area.within(fToPixels.apply(clip->bounds));
+    if (area.empty()) return {};
+
+    Pixels coverage = coverageOf(outline, silhouette.rule, area);
+    for (; clip; clip = clip->parent.get()) {
+        const torl::Outline edge = clip->outline.transformed(fToPixels);
+        if (!clip->isBox || !edge.bounds().contains(area.box())) attenuate(coverage, coverageOf(edge, clip->rule, area));
+    }
+    return {area, std::move(coverage)};
+}
+
+// How the colours of `space` get onto the canvas, which takes on the first space that is not gray.
+torl::ColorTransform Backdrop::admit(const torl::ColorSpace& space) {
+    if (fSpace.family == Family::Gray && space.family != Family::Gray) {
+        fCanvas = torl::ColorTransform(fSpace, space).apply(fCanvas);
+        fSpace = space;
+    }
+    return {space, fSpace};
+}
+
+void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMode mode) {
+    const int inkToLight = fSpace.family == Family::CMYK ? 255 : 0;
+    const int channels = fCanvas.channels;
+    for (int y = 0; y < colors.height; ++y) {
+        std::uint8_t* under = fCanvas.at(footprint.area.left, footprint.area.top + y);
+        const std::uint8_t* over = colors.at(0, y);
+        const std::uint8_t* coverage = footprint.coverage.at(0, y);
+        for (int x = 0; x < colors.width; ++x, under += channels, over += channels) {
+            const int share = coverage[x];
+            for (int i = 0; share > 0 && i < channels; ++i) {
+                const int blended = blend(under[i] ^ inkToLight, over[i] ^ inkToLight, mode) ^ inkToLight;
+                under[i] = std::uint8_t((blended * share + under[i] * (255 - share) + 127) / 255);
+            }
+        }
+    }
+}
+
+}  // namespace sollux

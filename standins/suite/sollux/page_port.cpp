@@ -1,0 +1,96 @@
+#include "standins/suite/sollux/page_port.h"
+
+#include "standins/suite/sollux/text_outline.h"
+
+namespace sollux {
+
+using torl::expect;
+using vorn::VUSKContainer;
+
+PagePort::PagePort(Resources& resources, HostContent page) : GStatePort(objectClass()), fResources(&resources), fPage(page), fWriter(resources) {
+    if (!page) throw std::invalid_argument("there is no content to draw into");
+}
+
+const vusk::Class& PagePort::objectClass() {
+    static const vusk::Class type("TORLSolluxPort", portMethods(), stateMethods());
+    return type;
+}
+
+void PagePort::beginContent() {
+    inHostFrame([&] { fNested.emplace_back(host().contentWrite->newContent()); });
+}
+
+HostContent PagePort::endContent() {
+    if (fNested.empty()) return nullptr;
+    const HostContent ended = fNested.back().release();
+    fNested.pop_back();
+    return ended;
+}
+
+void PagePort::Show(VUSKContainer textList, std::uint32_t, std::uint64_t) {
+    for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts()) draw({TextMark{text}, state()});
+}
+
+void PagePort::ShowNoList(VUSKContainer text, std::uint32_t, std::uint64_t) { draw({TextMark{&expect<qw::Text>(text)}, state()}); }
+
+void PagePort::TextClip(VUSKContainer textList, std::uint32_t, std::uint64_t) {
+    torl::Outline glyphs;
+    for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts()) glyphs.append(outlineOf(*text));
+    clipTo(glyphs.transformed(state().matrix), torl::FillRule::NonZero);
+}
+
+void PagePort::TextClipNoList(VUSKContainer text, std::uint32_t, std::uint64_t) {
+    clipTo(outlineOf(expect<qw::Text>(text)).transformed(state().matrix), torl::FillRule::NonZero);
+}
+
+void PagePort::paintFill(torl::Outline outline, torl::FillRule rule) {
+    if (outline.verbs().size() > 1) draw({FillMark{std::move(outline), rule}, state()});
+}
+
+void PagePort::paintStroke(torl::Outline outline) {
+    if (outline.verbs().size() > 1) draw({StrokeMark{std::move(outline)}, state()});
+}
+
+void PagePort::paintImage(torl::Image& image, const torl::Matrix& placement) {
+    if (placement.inverse()) draw({ImageMark{&image, placement}, state()});
+}
+
+void PagePort::paintShading(torl::Paint& paint, const torl::Matrix& placement) {
+    if (!placement.inverse()) return;
+    Mark mark{ShadingMark{}, state()};
+    mark.state.paint = &paint;
+    mark.state.paintMatrix = placement;
+    draw(std::move(mark));
+}
+
+// A segment of the program may drop the error that a painting method returns, so the user is told here.
+void PagePort::draw(Mark mark) {
+    if (mark.state.clip && !mark.state.clip->bounds.hasArea()) return;
+    try {
+        inHostFrame([&] {
+            if (fResources->allowsTransparency()) return fWriter.write(mark, currentContent());
+            drawWithoutTransparency(std::move(mark));
+        });
+    } catch (const std::exception& failure) {
+        fResources->warn(std::string("part of a page is missing: ") + failure.what());
+        throw;
+    }
+}
+
+void PagePort::drawWithoutTransparency(Mark mark) {
+    if (!mark.isTransparent()) {
+        fWriter.write(mark, currentContent());
+        return fBackdrop.add(std::move(mark));
+    }
+    torl::GraphicsState opaque = mark.state;
+    opaque.alpha = 1;
+    opaque.blendMode = vorn::TORLBlendMode::Normal;
+    // Text stays text, under the picture of how it looks.
+    if (const auto* text = std::get_if<TextMark>(&mark.shape)) {
+        opaque.paint = vusk::make<torl::Paint>(torl::ColorSpace{}, torl::Solid{{1}});
+        fWriter.write({*text, opaque}, currentContent());
+    }
+    if (const std::optional<ImageMark> patch = fBackdrop.composite(mark)) fWriter.write({*patch, opaque}, currentContent());
+}
+
+}  // namespace sollux
