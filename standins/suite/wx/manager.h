@@ -14,8 +14,10 @@ public:
     // The port keeps the manager alive from now on.
     void installIn(vusk::Object& port);
 
-private:
+    // The first segment of the pipeline that is installed in the port.
     static torl::Port& entryOf(vorn::VUSKContainer port);
+
+private:
     static void uninstall(void* manager);
 
     std::vector<vusk::Ref<Segment>> fSegments;
