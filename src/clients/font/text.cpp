@@ -38,6 +38,27 @@ std::uint32_t CQWText::GetWritingDirection() const { return resultOf(vtab().GetW
 
 bool CQWText::HasVertGlyphs() const { return resultOf(vtab().HasVertGlyphs, *this, kOut) != 0; }
 
+CTORLDisplayList CQWText::GetNthType3GlyphDesc(QWWord a1, QWWord a2, QWWord a3, QWWord a4, std::uint32_t& word) const {
+    word = 0;
+    return CTORLDisplayList(resultOf(vtab().GetNthType3GlyphDesc, *this, a1, a2, a3, a4, kOut, &word));
+}
+
+CTORLDisplayList CQWText::GetNthType3GlyphDescV2(QWWord a1, QWWord a2, std::uint32_t& word) const {
+    word = 0;
+    return CTORLDisplayList(resultOf(vtab().GetNthType3GlyphDescV2, *this, a1, a2, kOut, &word));
+}
+
+CTORLImage CQWText::GetTextImage(QWWord a1, QWWord a2, QWWord a3, bool& flag) const {
+    return CQWTextList(QWNewTextList::NewTextList(object())).GetTextImage(a1, a2, a3, flag);
+}
+
+CTORLImage CQWTextList::GetTextImage(QWWord a1, QWWord a2, QWWord a3, bool& flag) const {
+    std::uint32_t answer = 0;
+    CTORLImage image(resultOf(vtab().GetTextImage, *this, a1, a2, a3, kOut, &answer));
+    flag = answer != 0;
+    return image;
+}
+
 bool CQWTextList::AddText(const CQWText& text) const { return call(vtab().AddText, *this, text); }
 
 std::uint64_t CQWTextList::GetNumText() const { return resultOf(vtab().GetNumText, *this, kOut); }

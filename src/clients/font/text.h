@@ -6,6 +6,8 @@
 #include "binding/handle.h"
 #include "clients/font/encoding.h"
 #include "clients/font/font_dict.h"
+#include "clients/graphics/display_list.h"
+#include "clients/graphics/image.h"
 #include "interfaces/qw/text.h"
 
 namespace vorn {
@@ -46,6 +48,10 @@ public:
     std::vector<float> GetDesignVector() const;
     std::uint32_t GetWritingDirection() const;
     bool HasVertGlyphs() const;
+
+    CTORLDisplayList GetNthType3GlyphDesc(QWWord a1, QWWord a2, QWWord a3, QWWord a4, std::uint32_t& word) const;
+    CTORLDisplayList GetNthType3GlyphDescV2(QWWord a1, QWWord a2, std::uint32_t& word) const;
+    CTORLImage GetTextImage(QWWord a1, QWWord a2, QWWord a3, bool& flag) const;
 };
 
 class CQWTextList : public TVUSKContainerBase<_t_QWTextListInterface> {
@@ -56,6 +62,7 @@ public:
     bool AddText(const CQWText& text) const;
     std::uint64_t GetNumText() const;
     CQWText GetNthText(std::uint64_t index) const;
+    CTORLImage GetTextImage(QWWord a1, QWWord a2, QWWord a3, bool& flag) const;
 };
 
 // The second version of the interface is preferred, but only beside the first. It alone is given `secondInfo`.

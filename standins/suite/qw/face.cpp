@@ -192,6 +192,7 @@ std::shared_ptr<const Face> Face::fromBytes(std::span<const std::byte> bytes, un
 }
 
 std::shared_ptr<const Face> Face::fromBlob(hb_blob_t* blob, unsigned index) {
+    if (index >= hb_face_count(blob)) return nullptr;
     auto tables = std::make_unique<Tables>();
     tables->face.reset(hb_face_create(blob, index));
     hb_face_t* face = tables->face.get();

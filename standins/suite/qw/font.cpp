@@ -56,6 +56,11 @@ GlyphId Font::glyphFor(char32_t character) const {
     return glyph != 0 && translate(glyph) == unitsOf(character) ? glyph : kFirstCharacterGlyph + character;
 }
 
+bool Font::isMissing(GlyphId glyph) const {
+    const auto character = ownCharacterOf(glyph);
+    return character && !covers(*character);
+}
+
 GlyphId Font::faceGlyph(GlyphId glyph) const {
     const auto character = ownCharacterOf(glyph);
     GlyphId drawn = character ? mappedGlyph(*character) : glyph;

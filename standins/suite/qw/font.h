@@ -36,6 +36,8 @@ public:
     // Never 0: a character that the face lacks has an id too, and is drawn as a box.
     GlyphId glyphFor(char32_t character) const;
 
+    // The id stands for a character that the face lacks.
+    bool isMissing(GlyphId glyph) const;
     // The glyph of the face that draws an id.
     GlyphId faceGlyph(GlyphId glyph) const;
     double advance(GlyphId glyph) const;  // In ems.

@@ -1,0 +1,98 @@
+#include "clients/font/font_set.h"
+#include "clients/font/glyph_access.h"
+#include "tests/fonts/font_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+// Offers a table in the place of the library's for as long as it lives.
+template <class Interface>
+class Replacement {
+public:
+    explicit Replacement(const Interface& table) { offer(table); }
+    ~Replacement() { offer(fOriginal); }
+
+private:
+    static void offer(const Interface& table) {
+        vusk::offer(table);
+        vusk::controls().moveUnregisterCount();
+    }
+
+    const Interface fOriginal = procs<Interface>();
+};
+
+class FontClients : public FontTest {
+public:
+    const vusk::Ref<qw::Font> fLibraryFont = fontOf({});
+    const CQWFontDict fFont{qw::handleOf(fLibraryFont.get())};
+};
+
+TEST_F(FontClients, TheSecondVersionOfAnInterfaceIsUsedOnlyBesideTheFirst) {
+    static int version;
+    _t_QWFontDictInterface first;
+    first.GetStyleName = [](QWObject, std::uint32_t* flag, auto...) -> VUSKErrorRef {
+        return qw::answer(flag, version = 1);
+    };
+    const Replacement firstReplacement(first);
+    _t_QWFontDictInterfaceV2 second;
+    second.GetStyleName = [](QWObject, std::uint32_t* flag, auto...) -> VUSKErrorRef {
+        return qw::answer(flag, version = 2);
+    };
+    second.GetFontWeight = [](QWObject, std::uint32_t* weight) { return qw::answer(weight, 700); };
+    const Replacement secondReplacement(second);
+
+    const std::tuple<const char*, int, std::uint32_t> cases[] = {
+        {"", 2, 700},
+        {"QWFontDictGetCapHeightProc", 1, CQWFontDict::kUnknownMetric},
+        {"QWFontDictHasSBIXProc", 0, 700},
+    };
+    for (const auto& [hidden, expectedVersion, weight] : cases) {
+        vusk::controls().hideProc(hidden);
+        version = 0;
+        EXPECT_EQ(fFont.GetStyleName(0, 0, 0, 0, 0), expectedVersion != 0) << hidden;
+        EXPECT_EQ(version, expectedVersion) << hidden;
+        EXPECT_EQ(fFont.GetFontWeight(), weight) << hidden;
+    }
+}
+
+TEST_F(FontClients, AFontInstanceNeedsTheFirstVersionButNotTheSecond) {
+    const CQWEncoding encoding(QWEncoding::NewFromPreDefEncoding(kQWUnicodeEncoding));
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"", 'a'}, {"QWFontInstanceNewFontInstanceProcV4", 'a'}, {"QWFontInstanceProcessFeaturesProcV2", 0}};
+    for (const auto& [hidden, glyph] : cases) {
+        vusk::controls().hideProc(hidden);
+        EXPECT_EQ(QWFontInstance::NewFontInstance(fFont, {}, 0, encoding).GetGlyphID(u"a"), glyph) << hidden;
+    }
+}
+
+// The fixture fails the test when the font that the finder hands over stays alive.
+TEST_F(FontClients, AFoundFontIsReleasedWhenItsInterfaceDoesNotBind) {
+    const CQWFontSet set = CQWFontSet::withSystemFonts();
+    _t_QWFontSetInterface table;
+    table.FindFontSimple = [](QWObject, QWWord, QWObject* font, auto...) -> VUSKErrorRef {
+        return qw::answer(font, qw::handleOf(fontOf({}).detach()));
+    };
+    const Replacement replacement(table);
+
+    CVUSKStringAtom name = "earlier";
+    EXPECT_TRUE(set.FindFontSimple(0, name, 0, 0, 0, 0));
+    EXPECT_FALSE(name);
+    vusk::controls().hideProc("QWFontDictHasSBIXProc");
+    EXPECT_FALSE(set.FindFontSimple(0, name, 0, 0, 0, 0));
+}
+
+TEST_F(FontClients, ATranslationIsNeverReadPastItsBuffer) {
+    const CQWTranslator translator =
+        CQWTranslator::NewTranslator(CQWEncoding(QWEncoding::NewFromPreDefEncoding(kQWUnicodeEncoding)), fFont);
+    _t_QWTranslatorInterface table;
+    table.TranslateGlyphID = [](QWObject, std::uint32_t* translated, std::uint32_t, void*, std::size_t,
+                                std::size_t* byteCount, std::uint32_t) {
+        *byteCount = 1000;
+        return qw::answer(translated, 1);
+    };
+    const Replacement replacement(table);
+    EXPECT_EQ(translator.TranslateGlyphID(1).size(), 64U);
+}
+
+}  // namespace
+}  // namespace vorn::test
