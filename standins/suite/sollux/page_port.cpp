@@ -1,6 +1,6 @@
 #include "standins/suite/sollux/page_port.h"
 
-#include "standins/suite/sollux/text_outline.h"
+#include "standins/suite/torl/text_outline.h"
 
 namespace sollux {
 
@@ -35,12 +35,12 @@ void PagePort::ShowNoList(VUSKContainer text, std::uint32_t, std::uint64_t) { dr
 
 void PagePort::TextClip(VUSKContainer textList, std::uint32_t, std::uint64_t) {
     torl::Outline glyphs;
-    for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts()) glyphs.append(outlineOf(*text));
+    for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts()) glyphs.append(torl::outlineOf(*text));
     clipTo(glyphs.transformed(state().matrix), torl::FillRule::NonZero);
 }
 
 void PagePort::TextClipNoList(VUSKContainer text, std::uint32_t, std::uint64_t) {
-    clipTo(outlineOf(expect<qw::Text>(text)).transformed(state().matrix), torl::FillRule::NonZero);
+    clipTo(torl::outlineOf(expect<qw::Text>(text)).transformed(state().matrix), torl::FillRule::NonZero);
 }
 
 void PagePort::paintFill(torl::Outline outline, torl::FillRule rule) {

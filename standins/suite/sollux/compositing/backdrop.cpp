@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "standins/suite/sollux/compositing/stroker.h"
-#include "standins/suite/sollux/text_outline.h"
+#include "standins/suite/torl/stroker.h"
+#include "standins/suite/torl/text_outline.h"
 
 namespace sollux {
 namespace {
@@ -46,7 +46,7 @@ struct Silhouette {
     FillMark operator()(const FillMark& fill) const { return fill; }
     FillMark operator()(const ImageMark& picture) const { return solid(torl::Outline::of(torl::kUnitSquare), picture.placement); }
     FillMark operator()(const ShadingMark&) const { return solid(torl::Outline::of(kLargestPage), {}); }
-    FillMark operator()(const TextMark& text) const { return solid(outlineOf(*text.text), state.matrix); }
+    FillMark operator()(const TextMark& text) const { return solid(torl::outlineOf(*text.text), state.matrix); }
 
     FillMark operator()(const StrokeMark& stroke) const {
         const std::optional<Matrix> toUser = state.matrix.inverse();

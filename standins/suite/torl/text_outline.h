@@ -3,9 +3,9 @@
 #include "standins/suite/qw/text.h"
 #include "standins/suite/torl/outline.h"
 
-namespace sollux {
+namespace torl {
 
 // The shapes of the glyphs in user space, to be filled by the non-zero rule.
-torl::Outline outlineOf(const qw::Text& text);
+Outline outlineOf(const qw::Text& text);
 
-}  // namespace sollux
+}  // namespace torl

@@ -1,19 +1,16 @@
-#include "standins/suite/sollux/compositing/stroker.h"
+#include "standins/suite/torl/stroker.h"
 
 #include <numbers>
 #include <numeric>
 
-namespace sollux {
+namespace torl {
 namespace {
-
-using torl::Point;
-using torl::Polyline;
 
 double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 Point leftOf(Point direction) { return {-direction.y, direction.x}; }
 
 // The pieces of the line that the dashes leave.
-std::vector<Polyline> dashed(Polyline line, const torl::LineStyle& style, double pixel) {
+std::vector<Polyline> dashed(Polyline line, const LineStyle& style, double pixel) {
     constexpr double kMostPeriods = 20'000;
     if (style.dashes.empty()) return {line};
     const Polyline whole = line;
@@ -45,7 +42,7 @@ std::vector<Polyline> dashed(Polyline line, const torl::LineStyle& style, double
 
 class Stroker {
 public:
-    Stroker(const torl::LineStyle& style, double pixel) : fStyle(style), fRadius(std::max<double>(style.width, pixel) / 2) {}
+    Stroker(const LineStyle& style, double pixel) : fStyle(style), fRadius(std::max<double>(style.width, pixel) / 2) {}
 
     void add(Polyline line) {
         std::vector<Point>& points = line.points;
@@ -69,7 +66,7 @@ public:
         addCap(points.back(), last);
     }
 
-    const torl::Outline& area() const { return fArea; }
+    const Outline& area() const { return fArea; }
 
 private:
     // All polygons turn the same way, so that no two cancel where they overlap.
@@ -111,14 +108,14 @@ private:
         }
     }
 
-    const torl::LineStyle& fStyle;
+    const LineStyle& fStyle;
     double fRadius;
-    torl::Outline fArea;
+    Outline fArea;
 };
 
 }  // namespace
 
-torl::Outline strokedArea(const torl::Outline& path, const torl::LineStyle& style, double pixel) {
+Outline strokedArea(const Outline& path, const LineStyle& style, double pixel) {
     Stroker stroker(style, pixel);
     for (Polyline& line : path.flattened(pixel / 4)) {
         for (Polyline& piece : dashed(std::move(line), style, pixel)) stroker.add(std::move(piece));
@@ -126,4 +123,4 @@ torl::Outline strokedArea(const torl::Outline& path, const torl::LineStyle& styl
     return stroker.area();
 }
 
-}  // namespace sollux
+}  // namespace torl

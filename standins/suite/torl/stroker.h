@@ -3,10 +3,10 @@
 #include "standins/suite/torl/line_style.h"
 #include "standins/suite/torl/outline.h"
 
-namespace sollux {
+namespace torl {
 
 // What a pen covers, as overlapping polygons to be filled by the non-zero rule. `pixel` is the size of the finest
 // detail that matters, and the width of the thinnest line.
-torl::Outline strokedArea(const torl::Outline& path, const torl::LineStyle& style, double pixel);
+Outline strokedArea(const Outline& path, const LineStyle& style, double pixel);
 
-}  // namespace sollux
+}  // namespace torl

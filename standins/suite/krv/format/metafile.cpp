@@ -1,0 +1,90 @@
+#include "standins/suite/krv/format/metafile.h"
+
+#include "standins/suite/krv/format/parsers.h"
+
+namespace krv {
+namespace {
+
+constexpr std::uint32_t kEmfSignature = 0x464D4520;
+constexpr std::uint32_t kEmfPlusSignature = 0x2B464D45;
+constexpr std::uint16_t kEmfPlusHeader = 0x4001;
+constexpr std::size_t kFramingSize = 8;
+
+// What compressed bitmaps may unpack to: a base for the page, and more for each byte of it.
+constexpr std::uint64_t kBasePixels = 20'000'000;
+constexpr std::uint64_t kPixelsPerByte = 100;
+
+bool announcesEmfPlusOnly(const Record& record) {
+    const auto* comment = std::get_if<record::Comment>(&record);
+    if (!comment || comment->data.size() < 8) return false;
+    Reader data(comment->data);
+    constexpr std::uint16_t kDual = 1;
+    return data.u32() == kEmfPlusSignature && data.u16() == kEmfPlusHeader && (data.u16() & kDual) == 0;
+}
+
+std::uint64_t compressedPixels(const std::shared_ptr<const Bitmap>& bitmap) {
+    return bitmap && bitmap->compressed() ? std::uint64_t(bitmap->width()) * bitmap->height() : 0;
+}
+
+std::uint64_t compressedPixels(const Record& record) {
+    if (const auto* blit = std::get_if<record::Blit>(&record)) {
+        return compressedPixels(blit->source) + compressedPixels(blit->mask);
+    }
+    return 0;
+}
+
+}  // namespace
+
+Metafile::Metafile(std::vector<std::uint8_t> bytes) : fBytes(std::move(bytes)) {
+    for (std::size_t offset = 0, number = 1;; ++number) {
+        Reader rest(Bytes(fBytes).subspan(offset));
+        if (rest.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");
+        const RecordType type{rest.u32()};
+        const std::uint32_t size = rest.u32();
+        try {
+            if (size < kFramingSize || size % 4 != 0) throw Refusal("its size is impossible");
+            if (size - kFramingSize > rest.left()) throw Refusal("it runs past the end of the file");
+            if ((type == RecordType::kHeader) != (number == 1)) throw Refusal("only the first record is the header");
+            if (type == RecordType::kEof) break;
+
+            Reader fields(rest.at(0, size));
+            fields.skip(kFramingSize);
+            type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, fRecords);
+        } catch (const Refusal& cause) {
+            throw Refusal("the metafile is damaged: record " + std::to_string(number) + " (type " +
+                          std::to_string(static_cast<std::uint32_t>(type)) + ", at byte " + std::to_string(offset) +
+                          "): " + cause.what());
+        }
+        offset += size;
+    }
+    if (!fRecords.empty() && announcesEmfPlusOnly(fRecords.front())) {
+        throw Refusal("the metafile is EMF+ only; just EMF and dual EMF+ pages can be converted");
+    }
+    checkCompressedPixels();
+}
+
+void Metafile::readHeader(Reader header) {
+    const Rect frame = header.skip(16).rect();
+    if (header.u32() != kEmfSignature) throw Refusal("it has no EMF signature");
+    const std::uint64_t descriptionLength = header.skip(16).u32();
+    header.at(header.u32(), 2 * descriptionLength);
+    const Point pixels = header.skip(4).point();
+    const Point millimetres = header.point();
+    if (std::min({pixels.x, pixels.y, millimetres.x, millimetres.y}) <= 0) throw Refusal("its device has no size");
+
+    fDevice = {pixels, millimetres};
+    // The frame is in hundredths of a millimetre.
+    const Point scale = Point{pixels.x / millimetres.x, pixels.y / millimetres.y} * 0.01;
+    fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
+}
+
+void Metafile::checkCompressedPixels() const {
+    std::uint64_t left = kBasePixels + kPixelsPerByte * size();
+    for (const Record& record : fRecords) {
+        const std::uint64_t pixels = compressedPixels(record);
+        if (pixels > left) throw Refusal("the metafile claims far larger bitmaps than a file of its size can hold");
+        left -= pixels;
+    }
+}
+
+}  // namespace krv

@@ -1,0 +1,81 @@
+#include "standins/suite/krv/objects.h"
+
+namespace krv {
+namespace {
+
+using namespace vorn;
+
+std::vector<std::uint8_t> readAll(IkrvServer_Stream& stream) {
+    std::uint32_t count = stream.GetSize();
+    std::vector<std::uint8_t> bytes(count);
+    if (count == 0) return bytes;
+    stream.Seek(0);
+    stream.Read(bytes.data(), &count);
+    bytes.resize(std::min<std::size_t>(count, bytes.size()));
+    return bytes;
+}
+
+Point resolutionOf(Parameters& parameters, const Device& device) {
+    KrvMetafileInfo info{};
+    std::uint32_t size = sizeof info;
+    parameters.Get(kKrvKeyMetafileInfo, &size, &info);
+    if (info.horizontalResolution > 0 && info.verticalResolution > 0) {
+        return {info.horizontalResolution, info.verticalResolution};
+    }
+    return Point{device.pixels.x / device.millimetres.x, device.pixels.y / device.millimetres.y} * 25.4;
+}
+
+// A conversion has one font set, so what is kept there is kept for the whole document.
+Warnings& warningsOf(qw::FontSet& fonts) {
+    static const VUSKAtom kKey = vusk::intern("KRVWarnings");
+    if (!fonts.instance(kKey)) {
+        fonts.setInstance(kKey, new Warnings, [](void* warnings) { delete static_cast<Warnings*>(warnings); });
+    }
+    return *static_cast<Warnings*>(fonts.instance(kKey));
+}
+
+}  // namespace
+
+KrvResult Parameters::Get(const char* key, std::uint32_t* size, void* buffer) {
+    const auto found = fValues.find(key);
+    if (found == fValues.end()) return kKrvFailed;
+    const std::string& value = found->second;
+    if (std::exchange(*size, static_cast<std::uint32_t>(value.size())) < value.size()) return kKrvFailed;
+    std::ranges::copy(value, static_cast<char*>(buffer));
+    return kKrvOk;
+}
+
+KrvResult Parameters::Set(const char* key, std::uint32_t size, const void* data) {
+    fValues[key] = size == 0 ? std::string() : std::string(static_cast<const char*>(data), size);
+    return kKrvOk;
+}
+
+const Metafile* Parameters::metafileOf(IkrvServer_Stream& stream) {
+    if (std::exchange(fStream, &stream) == &stream) return fMetafile.get();
+    fMetafile.reset();
+    try {
+        fMetafile = std::make_unique<Metafile>(readAll(stream));
+    } catch (const Refusal& cause) {
+        vusk::report(vusk::Severity::Failure, cause.what());
+    }
+    return fMetafile.get();
+}
+
+KrvResult Parser::SetParameters(IkrvParameters* parameters) {
+    const KrvCommonParserParams defaults{};
+    return parameters ? parameters->Set(kKrvKeyCommonParserParams, sizeof defaults, &defaults) : kKrvFailed;
+}
+
+KrvResult Parser::Play(IkrvParameters* given, IkrvServer_Stream* stream, void*) {
+    auto* parameters = dynamic_cast<Parameters*>(given);
+    const Metafile* metafile = parameters && stream ? parameters->metafileOf(*stream) : nullptr;
+    if (!metafile) return kKrvFailed;
+
+    const PlayOptions options{fPage, resolutionOf(*parameters, metafile->device()),
+                              parameters->has(kKrvKeyPassThroughJPEGImages),
+                              parameters->has(kKrvKeyRasterizeAllEmbeddedObjects)};
+    const Outcome outcome = play(*metafile, options, *fPort, *fFonts, warningsOf(*fFonts));
+    return outcome == Outcome::Played ? kKrvOk : kKrvPlayAgainRasterized;
+}
+
+}  // namespace krv

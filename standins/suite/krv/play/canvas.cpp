@@ -1,0 +1,167 @@
+#include "standins/suite/krv/play/canvas.h"
+
+namespace krv {
+namespace {
+
+vorn::TORLMatrix toPort(const Matrix& m) {
+    return {toCoordinate(m.a), toCoordinate(m.b), toCoordinate(m.c),
+            toCoordinate(m.d), toCoordinate(m.e), toCoordinate(m.f)};
+}
+
+bool narrows(const Clip& wanted, const Clip& present) {
+    return present.box().contains(wanted.box()) && wanted.areas().size() >= present.areas().size() &&
+           std::equal(present.areas().begin(), present.areas().end(), wanted.areas().begin());
+}
+
+}  // namespace
+
+float toCoordinate(double value) {
+    constexpr double kFarthest = 1e7;
+    return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kFarthest, kFarthest));
+}
+
+template <class Slot, class... Arguments>
+void Canvas::call(const Slot& slot, Arguments... arguments) {
+    if (const vorn::VUSKErrorRef error = slot(&fPort, arguments...)) fWarnings.give(vusk::takeError(error));
+}
+
+Canvas::Canvas(vusk::Object& port, const Box& page, Budget& budget, Warnings& warnings)
+    : fPort(port),
+      fMethods(port.currentClass().methods<vorn::_t_TORLPortInterface>()),
+      fStateMethods(port.currentClass().methods<vorn::_t_TORLGStatePortInterface>()),
+      fPage(page),
+      fBudget(budget),
+      fWarnings(warnings) {
+    call(fMethods.GSave);
+}
+
+void Canvas::finish() { call(fMethods.GRestore); }
+
+void Canvas::fill(const Outline& outline, FillRule rule, const Ink& ink) {
+    if (outline.empty() || !apply(ink)) return;
+    trace(outline);
+    call(rule == FillRule::EvenOdd ? fMethods.EOFill : fMethods.Fill);
+}
+
+void Canvas::stroke(const Outline& outline, const torl::LineStyle& style, const Matrix& penSpace, const Ink& ink) {
+    if (outline.points().size() < 2 || !apply(ink)) return;
+    applyLine(style);
+    trace(outline);
+    if (penSpace == Matrix()) return call(fMethods.Stroke);
+
+    const vorn::TORLMatrix matrix = toPort(penSpace);
+    call(fMethods.GSave);
+    call(fMethods.Concat, &matrix);
+    call(fMethods.Stroke);
+    call(fMethods.GRestore);
+}
+
+void Canvas::show(qw::TextList& texts, const Ink& ink) {
+    if (apply(ink)) call(fMethods.Show, &texts, 0u, 0u);
+}
+
+void Canvas::image(torl::Image& image, const Matrix& placement, BlendMode blend, float alpha) {
+    if (!placement.inverse() || !applyClip()) return;
+    applyBlend(blend);
+    const vorn::TORLMatrix matrix = toPort(Matrix{1, 0, 0, -1, 0, 1}.then(placement));
+    if (alpha < 1) call(fMethods.SetAlpha, alpha, 0u);
+    call(fMethods.Image, &image, &matrix, 0u);
+    if (alpha < 1) call(fMethods.SetAlpha, 1.0f, 0u);
+}
+
+void Canvas::shade(torl::Paint& gradient, const Matrix& placement) {
+    if (!placement.inverse() || !applyClip()) return;
+    applyBlend(BlendMode::Normal);
+    const vorn::TORLMatrix matrix = toPort(placement);
+    call(fMethods.ShadingFill, &gradient, &matrix);
+}
+
+void Canvas::within(const Outline& area, const std::function<void()>& draw) {
+    const Clip outer = fWantedClip;
+    fWantedClip.combine({area}, CombineMode::And, fPage, fBudget);
+    draw();
+    fWantedClip = outer;
+}
+
+void Canvas::comment(Bytes data) {
+    if (!data.empty()) call(fStateMethods.AddComment, data.data(), static_cast<std::uint32_t>(data.size()));
+}
+
+// False when nothing of the page is left to draw on.
+bool Canvas::applyClip() {
+    const Box& box = fWantedClip.box();
+    if (!box.intersected(fPage).hasArea()) return false;
+    // Each mark may have to repeat its clip in the page.
+    for (const auto& area : fWantedClip.areas()) fBudget.spend(area->outline.points().size() / 16);
+    if (fWantedClip == fState.clip) return true;
+
+    const bool boxChanges = box != fState.clip.box();
+    if (!narrows(fWantedClip, fState.clip) || (boxChanges && !fState.clip.box().contains(fPage))) {
+        call(fMethods.GRestore);
+        call(fMethods.GSave);
+        fState = {};
+    }
+    if (box != fState.clip.box() && !box.contains(fPage)) clipTo(Outline::of(box.intersected(fPage)), FillRule::NonZero);
+    for (const auto& area : std::span(fWantedClip.areas()).subspan(fState.clip.areas().size())) {
+        clipTo(area->outline, area->rule);
+    }
+    fState.clip = fWantedClip;
+    return true;
+}
+
+bool Canvas::apply(const Ink& ink) {
+    if (!ink.paint || !applyClip()) return false;
+    applyBlend(ink.blend);
+    if (ink == fState.ink) return true;
+    const vorn::TORLMatrix placement = toPort(ink.placement);
+    call(fMethods.SetColorServer, ink.paint.get(), &placement, 1u);
+    fState.ink = ink;
+    return true;
+}
+
+void Canvas::applyBlend(BlendMode blend) {
+    if (std::exchange(fState.ink.blend, blend) != blend) call(fMethods.SetBlendingMode, blend);
+}
+
+void Canvas::applyLine(const torl::LineStyle& style) {
+    const auto differs = [&](auto member) { return !fState.line || *fState.line.*member != style.*member; };
+    using Style = torl::LineStyle;
+    if (differs(&Style::width)) call(fMethods.SetLineWidth, style.width);
+    if (differs(&Style::cap)) call(fMethods.SetLineCap, style.cap);
+    if (differs(&Style::join)) call(fMethods.SetLineJoin, style.join);
+    if (differs(&Style::miterLimit)) call(fMethods.SetMiterLimit, style.miterLimit);
+    if (differs(&Style::dashes)) {
+        call(fMethods.SetLineDash, style.dashes.data(), static_cast<std::uint32_t>(style.dashes.size()), 0.0f);
+    }
+    fState.line = style;
+}
+
+void Canvas::clipTo(const Outline& outline, FillRule rule) {
+    trace(outline);
+    call(rule == FillRule::EvenOdd ? fMethods.EOClip : fMethods.Clip);
+    call(fMethods.NewPath);
+}
+
+void Canvas::trace(const Outline& outline) {
+    fBudget.spend(outline.points().size());
+    const auto add = [&](const auto& slot, auto... points) {
+        std::apply([&](auto... values) { call(slot, values...); },
+                   std::tuple_cat(std::tuple(toCoordinate(points.x), toCoordinate(points.y))...));
+    };
+    if (const auto box = outline.asBox()) return add(fMethods.Rect, Point{box->x0, box->y0}, Point{box->x1, box->y1});
+
+    const Point* next = outline.points().data();
+    for (const Outline::Verb verb : outline.verbs()) {
+        switch (verb) {
+            case Outline::Verb::Move: add(fMethods.MoveTo, *next++); break;
+            case Outline::Verb::Line: add(fMethods.LineTo, *next++); break;
+            case Outline::Verb::Curve:
+                add(fMethods.CurveTo, next[0], next[1], next[2]);
+                next += 3;
+                break;
+            case Outline::Verb::Close: call(fMethods.ClosePath); break;
+        }
+    }
+}
+
+}  // namespace krv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+
+#include "interfaces/torl/port.h"
+#include "standins/suite/krv/play/clip.h"
+#include "standins/suite/krv/play/warnings.h"
+#include "standins/suite/qw/text.h"
+#include "standins/suite/torl/line_style.h"
+#include "standins/suite/torl/paint.h"
+
+namespace krv {
+
+using BlendMode = vorn::TORLBlendMode;
+
+// What a mark is made with. Without a paint it leaves no trace.
+struct Ink {
+    vusk::Ref<torl::Paint> paint;
+    Matrix placement;  // Of a pattern's cell on the page.
+    BlendMode blend = BlendMode::Normal;
+
+    bool operator==(const Ink&) const = default;
+};
+
+// A port, drawn on in page coordinates. Its state is changed only when a mark needs that.
+class Canvas {
+public:
+    Canvas(vusk::Object& port, const Box& page, Budget& budget, Warnings& warnings);
+
+    const Box& page() const { return fPage; }
+    void setClip(const Clip& clip) { fWantedClip = clip; }
+
+    void fill(const Outline& outline, FillRule rule, const Ink& ink);
+    // The style's lengths are in the space that `penSpace` maps to the page.
+    void stroke(const Outline& outline, const torl::LineStyle& style, const Matrix& penSpace, const Ink& ink);
+    void show(qw::TextList& texts, const Ink& ink);
+    // `placement` takes (0, 0) to the start of the image's first row, and (1, 1) to the end of its last.
+    void image(torl::Image& image, const Matrix& placement, BlendMode blend = BlendMode::Normal, float alpha = 1);
+    void shade(torl::Paint& gradient, const Matrix& placement);
+    void comment(Bytes data);
+
+    // Confines the marks that `draw` makes to `area` as well.
+    void within(const Outline& area, const std::function<void()>& draw);
+
+    // Leaves the port's state as it was found.
+    void finish();
+
+private:
+    // What the port is known to have in force.
+    struct PortState {
+        Clip clip;
+        Ink ink;
+        std::optional<torl::LineStyle> line;
+    };
+
+    template <class Slot, class... Arguments>
+    void call(const Slot& slot, Arguments... arguments);
+
+    bool applyClip();
+    bool apply(const Ink& ink);
+    void applyBlend(BlendMode blend);
+    void applyLine(const torl::LineStyle& style);
+    void clipTo(const Outline& outline, FillRule rule);
+    void trace(const Outline& outline);
+
+    vusk::Object& fPort;
+    const vorn::_t_TORLPortInterface fMethods;
+    const vorn::_t_TORLGStatePortInterface fStateMethods;
+    const Box fPage;
+    Budget& fBudget;
+    Warnings& fWarnings;
+    Clip fWantedClip;
+    PortState fState;
+};
+
+// The nearest float that a page can make sense of.
+float toCoordinate(double value);
+
+}  // namespace krv
