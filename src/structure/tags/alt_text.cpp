@@ -1,0 +1,48 @@
+#include "structure/tags/alt_text.h"
+
+namespace vorn {
+
+void AltTextQueue::pushAltTextRecord(const std::u16string& text) {
+    if (!fTarget.hostCallback || fTarget.docType == VornDocType::PowerPoint) return;
+    const int next = fPage.content.count();
+    fAltTextStack.push_back({next, next, {}, text});
+}
+
+bool AltTextQueue::popAltTextRecord(bool keep) {
+    AltTextRecord* record = innermost();
+    if (!record) return false;
+    if (keep && !record->text.empty()) {
+        record->lastContentIndex = fPage.content.count() - 1;
+        fPendingAltText.push_back(std::move(*record));
+    }
+    fAltTextStack.pop_back();
+    return true;
+}
+
+bool AltTextQueue::flushAltTextRecord(bool apply) {
+    if (fPendingAltText.empty()) return false;
+    if (apply) ApplyAltTextRecord(fPendingAltText.front());
+    fPendingAltText.pop_front();
+    return true;
+}
+
+void AltTextQueue::drainAltTextRecords(bool apply) {
+    while (popAltTextRecord(apply)) continue;
+    while (flushAltTextRecord(apply)) continue;
+}
+
+void AltTextQueue::ApplyAltTextRecord(const AltTextRecord& record) const {
+    // An empty container at the end of the page is gone by now, though the record counted it.
+    const int last = std::min(record.lastContentIndex, fPage.content.count() - 1);
+    const char16_t* text = record.text.c_str();
+    fTarget.hostCallback->applyAltText(fTarget.document.raw(), fPage.page.raw(), fPage.content.raw(), &fPage.rect,
+                                       record.element.raw(), record.firstContentIndex, last, text, &text);
+    if (!record.element || !text) return;
+    if (record.element.role() == "Link"_atom) {
+        record.element.setLinkAltText(text);
+    } else {
+        record.element.setAltText(text);
+    }
+}
+
+}  // namespace vorn

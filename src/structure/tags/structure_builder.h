@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+
+#include "structure/tags/alt_text.h"
+#include "structure/tags/marked_content.h"
+#include "structure/tags/pagination_order.h"
+#include "structure/tags/struct_node_tree.h"
+
+namespace vorn {
+
+// A node at its end, while it is still open.
+struct EndingNode {
+    StructNode& node;
+    std::span<StructNode* const> openContentNodes;  // Innermost last.
+    bool isInTableCell;
+    const AltTextRecord* lastClosedAltText;  // May be null.
+};
+
+class NodeRefiner {
+public:
+    virtual void refine(const EndingNode& ending) = 0;
+
+protected:
+    ~NodeRefiner() = default;
+};
+
+// Builds the tagged structure of a document from its pages' comments and from Office's calls between the pages.
+//
+// Nesting shows in the order of the containers: when a node begins inside another, the outer node's container is
+// closed, and when it ends, the outer node goes on in a container tagged "Span".
+class StructureBuilder {
+public:
+    // `refiner` may be null. All four outlive the builder.
+    StructureBuilder(const TargetDocument& target, const TargetPage& page, AltTextQueue& altTexts,
+                     NodeRefiner* refiner);
+
+    host::StructTreeRoot root() const { return fStructTreeRoot; }
+    CStructNodeTree& nodeTree() { return fStructNodeTree; }
+    bool hasSuspects() const { return fMarkInfoSuspects; }
+
+    // Office's calls. They make no marked content.
+    void beginStructNodeFromExporter(const BeginNodeComment& begin);
+    void endStructNodeFromExporter();
+    // Forgets the nodes of the last export pass.
+    void beginPass();
+    void endDocumentStructure() { fStructNodeTree.attachDeferredKids(); }
+
+    // A page attempt ends in one of the last two. Except in Excel, what a page has begun ends with it.
+    void beginPageStructure(ContentCollector& collector);
+    PaginationArtifacts endPageStructure();
+    void rollbackPageSnapshot();
+
+    // The page's comments.
+    void beginStructNode(const BeginNodeComment& begin);
+    void endStructNode();
+    void applyLanguage(std::uint32_t lcid);
+    void applyRightToLeft(std::uint32_t lcid);
+
+private:
+    struct OpenNodes {
+        std::vector<StructNode*> content;    // Those that own marked content, innermost last.
+        std::vector<StructNode*> wordCells;  // For the refinement.
+        StructNode* languageSpan = nullptr;  // The one that the builder opened itself.
+    };
+
+    struct PageSnapshot {
+        OpenNodes open;
+        bool markInfoSuspects = false;
+    };
+
+    struct PageState {
+        MarkedContentWriter content;
+        std::size_t startNodeCount = 0;
+        int artifactDepth = 0;
+        bool pendingTagSuspect = false;
+        PaginationArtifacts artifacts;
+        host::Element* openArtifact = nullptr;  // One of `artifacts`.
+    };
+
+    bool isInArtifact() const { return fPageState->artifactDepth > 0; }
+    bool isGrouping(StructNodeType type) const { return IsGroupingNodeType(type, fTarget.docType); }
+
+    bool interruptOpenNode();
+    void resumeOpenNode();
+    void beginArtifact(StructNodeType type);
+    void endArtifact();
+    void giveAltText(const BeginNodeComment& begin, host::StructElement element, bool removedContainer);
+    void closeTopNode();
+    StructNode* popNode();
+    host::Container wrapTagSuspect();
+    void OpenLanguageSpan(std::uint32_t lcid);
+    void CloseLanguageSpan();
+
+    const TargetDocument& fTarget;
+    const TargetPage& fPage;
+    AltTextQueue& fAltTexts;
+    NodeRefiner* fRefiner;
+    host::StructTreeRoot fStructTreeRoot;
+    CStructNodeTree fStructNodeTree;
+    OpenNodes fOpen;
+    bool fMarkInfoSuspects = false;
+    std::optional<PageState> fPageState;
+    PageSnapshot fPageSnapshot;
+};
+
+}  // namespace vorn
