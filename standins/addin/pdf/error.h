@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace addin::pdf {
+
+// What saving throws, and what a raise outside every exception frame arrives as.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline void require(bool condition, const char* complaint) {
+    if (!condition) throw Error(complaint);
+}
+
+}  // namespace addin::pdf

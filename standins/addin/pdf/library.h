@@ -1,0 +1,27 @@
+// The add-in's PDF library, as the rest of the add-in uses it.
+#pragma once
+
+#include <vorn/host_tables.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "standins/addin/pdf/error.h"
+
+struct VornConversionResult;
+
+namespace addin::pdf {
+
+// What `VornEngineInitLibs` takes.
+const HostProcTableBlock& tables();
+
+// Saves with the flags and the version of `result`. The file is written beside its place and then renamed, so a
+// failure leaves an older file as it was. PDF/X demands a title; without one it gets the name of the file.
+// Throws `Error`, which gives the cause and leaves naming the file to the caller.
+void save(HostDocument document, const VornConversionResult& result, const std::filesystem::path& path,
+          std::u16string_view title = {});
+
+// Takes null too.
+void close(HostDocument document) noexcept;
+
+}  // namespace addin::pdf

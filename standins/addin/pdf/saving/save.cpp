@@ -1,0 +1,62 @@
+#include <vorn/conversion.h>
+
+#include "standins/addin/pdf/document/document.h"
+#include "standins/addin/pdf/library.h"
+#include "standins/addin/pdf/saving/linearize.h"
+#include "standins/addin/pdf/saving/output_file.h"
+
+namespace addin::pdf {
+
+namespace {
+
+constexpr std::uint32_t kSaveLinearized = 4;
+constexpr std::uint32_t kCompressAllObjects = 2;
+constexpr std::uint32_t kCompressStructureTree = 4;
+
+FileFormat formatFor(const VornConversionResult& result, const Metadata& metadata) {
+    std::pair<int, int> version(result.pdfMajorVersion, result.pdfMinorVersion);
+    require(version.first == 1 && version.second <= 7, "there is no such version of PDF");
+    if (metadata.claimsPdfA1()) version = std::min(version, {1, 4});
+
+    FileFormat format{version.first, version.second, ObjectStreams::None};
+    if (version < std::pair(1, 5)) return format;
+    if (result.compressionFlags & kCompressStructureTree) format.objectStreams = ObjectStreams::StructureTree;
+    if (result.compressionFlags & kCompressAllObjects) format.objectStreams = ObjectStreams::All;
+    return format;
+}
+
+void saveDocument(Document& document, const VornConversionResult& result, const std::filesystem::path& path,
+                  std::u16string_view title) {
+    Metadata& metadata = document.metadata();
+    const FileFormat format = formatFor(result, metadata);
+    metadata.stamp(title.empty() && metadata.claimsPdfX() ? path.stem().u16string() : title);
+    document.catalog().put("Metadata", metadata.makeXmpStream(document));
+    if (TagRefinement* refinement = document.findTagRefinement()) refinement->prepareForSaving();
+    if (StructureTree* tree = document.findStructureTree()) tree->prepareForSaving();
+    const Value info = metadata.makeInfo(document);
+
+    OutputFile file(path);
+    const Sink toFile = [&](std::string_view bytes) { file.write(bytes); };
+    if (result.saveFlags & kSaveLinearized) {
+        std::string plain;
+        writeFile(document.catalog(), info, format, [&](std::string_view bytes) { plain += bytes; });
+        linearize(plain, toFile);
+    } else {
+        writeFile(document.catalog(), info, format, toFile);
+    }
+    file.commit();
+}
+
+}  // namespace
+
+void save(HostDocument document, const VornConversionResult& result, const std::filesystem::path& path,
+          std::u16string_view title) {
+    require(document, "there is no document to save");
+    try {
+        saveDocument(static_cast<Document&>(*document), result, path, title);
+    } catch (const std::exception& failure) {
+        throw Error(failure.what());
+    }
+}
+
+}  // namespace addin::pdf

@@ -1,0 +1,105 @@
+#include "standins/addin/pdf/structure/tag_refinement.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "standins/addin/pdf/document/document.h"
+
+namespace addin::pdf {
+
+namespace {
+
+constexpr const char* kOwner = "CSS-2.00";
+constexpr const char* kPropertyNames[] = {"font-family", "font-size", "font-style", "font-weight", "color"};
+constexpr const char* kBodyClass = "BodyText";
+
+constexpr std::pair<const char*, const char*> kWordRoles[] = {
+    {"TextBox", "Art"},
+    {"Chart", "Figure"},
+    {"Diagram", "Figure"},
+    {"Artifact", "P"},
+    {"Footnote", "Note"},
+    {"Endnote", "Note"},
+    {"InlineShape", "Figure"},
+    {"Annotation", "Span"},
+    {"Page", "Div"},
+    {"SpanBlock", "Span"},
+    {"LinkObjR", "Link"},
+    {"UnknownNodeType", "NonStruct"},
+    {"H7", "H6"},
+    {"H8", "H6"},
+    {"H9", "H6"},
+};
+
+// 10.500000 and 10,5 are both 10.5pt.
+std::string cssLength(std::string points) {
+    std::ranges::replace(points, ',', '.');
+    if (points.find('.') != std::string::npos) {
+        points.erase(points.find_last_not_of('0') + 1);
+        if (points.ends_with('.')) points.pop_back();
+    }
+    return points + "pt";
+}
+
+}  // namespace
+
+void StyleAttributes::set(HostStyleValue which, std::string_view text) {
+    values.at(static_cast<std::size_t>(which)) = text.empty() ? nullptr : &*refinement.fTexts.emplace(text).first;
+}
+
+void StyleAttributes::setToFaceName(HostStyleValue which, Value fontDictionary) {
+    const Font* font = refinement.fDocument.findFont(fontDictionary);
+    require(font, "not a font of the document");
+    set(which, font->faceName.text());
+}
+
+TagRefinement::TagRefinement(Document& document) : fDocument(document) {
+    const Value roleMap = document.structureTree().roleMap();
+    for (const auto& [role, standardType] : kWordRoles) roleMap.put(role, document.name(standardType));
+}
+
+StyleAttributes& TagRefinement::makeAttributes() {
+    return fAttributes.emplace_back(StyleAttributes{.refinement = *this});
+}
+
+void TagRefinement::attach(StyleAttributes& attributes, Value element) {
+    require(element.is(Value::Kind::Dictionary), "not a structure element");
+    if (attributes.element) fByElement.erase(attributes.element.identity());
+    if (StyleAttributes* former = std::exchange(fByElement[element.identity()], &attributes)) former->element = {};
+    attributes.element = element;
+}
+
+StyleAttributes* TagRefinement::find(Value element) const {
+    const auto found = fByElement.find(element.identity());
+    return found == fByElement.end() ? nullptr : found->second;
+}
+
+Value TagRefinement::attributeObject(const StyleAttributes::Values& values) {
+    Value& object = fObjects[values];
+    if (object) return object;
+    object = fDocument.dictionary({{"O", fDocument.name(kOwner)}}).makeIndirect();
+    object.dictionary().ofStructureTree = true;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i]) continue;
+        const std::string text =
+            static_cast<HostStyleValue>(i) == HostStyleValue::FontSize ? cssLength(*values[i]) : *values[i];
+        object.put(kPropertyNames[i], fDocument.textString(vorn::platform::fromUtf8(text)));
+    }
+    return object;
+}
+
+void TagRefinement::prepareForSaving() {
+    static const Name ownerKey = "O", owner = kOwner;
+    constexpr StyleAttributes::Values kUnset{};
+    for (const StyleAttributes& attributes : fAttributes) {
+        if (!attributes.element || attributes.values == kUnset) continue;
+        std::vector<Value>& objects = attributesOf(attributes.element);
+        // An earlier save has left its own.
+        std::erase_if(objects, [&](Value object) { return object.get(ownerKey) == fDocument.name(owner); });
+        objects.push_back(attributeObject(attributes.values));
+    }
+    if (fBodyStyle.values != kUnset)
+        fDocument.structureTree().defineClass(kBodyClass, attributeObject(fBodyStyle.values));
+}
+
+}  // namespace addin::pdf
