@@ -184,6 +184,15 @@ Page& Page::announce(std::u16string_view text, std::uint32_t lcid) { return comm
 
 Page& Page::comment(const Fields& data) { return record(kGdiComment, Fields{data.size()}.raw(data)); }
 
+Page& Page::embeddedPostScript(const Box& box, const Bitmap& preview) {
+    constexpr std::uint32_t kMultipleFormats = 0x40000004;
+    constexpr std::string_view kProgram = "%!PS-Adobe-3.0 EPSF-3.0\n";
+    constexpr int kProgramOffset = 44;
+    Fields formats = Fields().raw("GDIC").i32(kMultipleFormats).raw(corners(box)).i32(1);
+    formats.raw("EPSF").i32({1, std::ssize(kProgram), kProgramOffset}).raw(kProgram);
+    return comment(formats).bitmap(box, preview);
+}
+
 Page& Page::record(std::uint32_t type, const Fields& fields) {
     fRecords.raw(framed(type, fields));
     ++fRecordCount;

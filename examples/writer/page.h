@@ -70,6 +70,10 @@ public:
 
     Page& comment(const Fields& data);
 
+    // An embedded PostScript object, with a bitmap of it for those who cannot run PostScript.
+    Page& embeddedPostScript(const Box& box,
+                             const Bitmap& preview = rgbBitmap(1, 1, [](int, int) { return 0x808080; }));
+
     // Any record, in pixels. The page itself uses the object handles 1 to 3; those up to 15 are free.
     Page& record(std::uint32_t type, const Fields& fields = {});
 
