@@ -31,4 +31,25 @@ bool makeBool(const CNUBObject& object) {
     return false;
 }
 
+UserString makeUserString(const CNUBObject& object) {
+    if (const CNUBString bytes(object, kNoError); bytes) return bytes.Get();
+    if (const CNUBUnicodeString unicode(object, kNoError); unicode) return unicode.Get();
+    RaiseError("NUBObject in  makeUserString was not a string (bad type)");
+    return {};
+}
+
+std::uint32_t RemoveKeyRecursively(const CNUBObject& object, const CVUSKStringAtom& key) {
+    std::uint32_t removed = 0;
+    if (const CNUBDict dict(object, kNoError); dict) {
+        if (dict.HasKey(key)) {
+            dict.Remove(key);
+            ++removed;
+        }
+        for (const CVUSKStringAtom& other : dict.Keys()) removed += RemoveKeyRecursively(dict.Get(other), key);
+    }
+    for (const CNUBObject& element : CNUBArray(object, kNoError).Elements())
+        removed += RemoveKeyRecursively(element, key);
+    return removed;
+}
+
 }  // namespace vorn::NUBHelpers

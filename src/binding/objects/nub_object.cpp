@@ -85,6 +85,18 @@ CNUBArray::CNUBArray(const CNUBObject& source, bool noError)
 
 CNUBArray CNUBArray::New() { return CNUBArray(CNUBObject(procs<_t_NUBArrayInterface>().NewNUBArray()), kNoError); }
 
+CNUBArray CNUBArray::New(std::initializer_list<CNUBObject> elements) {
+    CNUBArray array = New();
+    for (const CNUBObject& element : elements) array.Append(element);
+    return array;
+}
+
+std::vector<CNUBObject> CNUBArray::Elements() const {
+    std::vector<CNUBObject> elements(Count());
+    for (std::uint32_t i = 0; i < elements.size(); ++i) elements[i] = GetAt(i);
+    return elements;
+}
+
 std::uint32_t CNUBArray::Count() const { return call(procs<_t_NUBArrayInterface>().Count, *this); }
 
 CNUBObject CNUBArray::GetAt(std::uint32_t index) const {

@@ -1,8 +1,10 @@
 // Handles of the object library's values. A downcast or an operation that fails gives an empty handle.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "binding/handle.h"
 #include "interfaces/nub/objects.h"
@@ -85,6 +87,7 @@ public:
 
     // Null for an empty handle. The text lives as long as the object.
     const char* Get() const;
+    std::string_view view() const { return Get() ? Get() : ""; }
 };
 
 class CNUBUnicodeString : public CNUBObject {
@@ -94,6 +97,7 @@ public:
     explicit CNUBUnicodeString(const char16_t* text);
 
     const char16_t* Get() const;
+    std::u16string_view view() const { return Get() ? Get() : u""; }
 };
 
 class CNUBBinData : public CNUBObject {
@@ -105,6 +109,7 @@ public:
     // Empty for an empty handle.
     std::string_view GetTypeName() const;
     std::span<const std::byte> GetBinData() const;
+    std::string_view view() const { return {reinterpret_cast<const char*>(GetBinData().data()), GetBinData().size()}; }
 };
 
 class CNUBRawPointer : public CNUBObject {
@@ -131,9 +136,12 @@ public:
     CNUBArray() = default;
     explicit CNUBArray(const CNUBObject& source, bool noError = false);
     static CNUBArray New();
+    static CNUBArray New(std::initializer_list<CNUBObject> elements);
 
     std::uint32_t Count() const;
     CNUBObject GetAt(std::uint32_t index) const;
+    // The elements as they are now, so the array may be changed while they are walked.
+    std::vector<CNUBObject> Elements() const;
 
     // An empty element is not stored.
     void SetAt(std::uint32_t index, const CNUBObject& element) const;
