@@ -12,7 +12,8 @@ struct IccProfileSpec {
     std::uint32_t components = 0;  // 4 is CMYK; anything else is taken for RGB.
 };
 
-// What a PDF/A or PDF/X document says about its printing condition. A text without a value is not written.
+// What a PDF/A or PDF/X document says about its printing condition. Each text is the bytes of a PDF string, and may
+// hold zero bytes; one without a value is not written.
 struct OutputIntentRecord {
     IccProfileSpec profile;
     std::optional<std::string> outputCondition;
