@@ -46,6 +46,10 @@ void LogEngineMessage(CEngineLog*, std::string_view message) noexcept {
     });
 }
 
+void LogEngineMessage(std::string_view message, std::int64_t number) noexcept {
+    quietly([&] { LogEngineMessage(fmt::format("{}{} .", message, number)); });
+}
+
 void CloseEngineLog() noexcept { gEngineLog.reset(); }
 
 void ShutDownLogging() noexcept {

@@ -1,0 +1,58 @@
+#include "standins/addin/automation/addin.h"
+
+#include "standins/addin/automation/diagnosis.h"
+#include "standins/addin/automation/engine_call.h"
+#include "standins/addin/pdf/library.h"
+#include "standins/office/files.h"
+
+namespace addin {
+namespace {
+
+struct CloseDocument {
+    void operator()(HostDocument document) const { pdf::close(document); }
+};
+using OwnedDocument = std::unique_ptr<std::remove_pointer_t<HostDocument>, CloseDocument>;
+
+// The document's name without folder and extension. PDF/X demands a title even of one that was never saved.
+std::u16string titleOf(const office::Description& description, PDFConformance standard) {
+    const std::u16string name = description.fullName.substr(description.fullName.find_last_of(u"\\/") + 1);
+    const bool demanded = standard == PDFConformance::X1a || standard == PDFConformance::X3;
+    return name.empty() && demanded ? u"Untitled" : name.substr(0, name.rfind(u'.'));
+}
+
+}  // namespace
+
+AddIn::AddIn(const Installation& installation)
+    : fInstallation(installation), fEngine(installation), fSuite(installation.load("VUSK.dll")) {
+    if (FAILED(fEngine.initLibs(&pdf::tables()))) {
+        fEngine.unloadLibs();
+        throw office::FileError(installation.suiteFolder(), "the engine cannot start the suite's libraries");
+    }
+}
+
+AddIn::~AddIn() { fEngine.unloadLibs(); }
+
+vusk::Controls& AddIn::suiteControls() const {
+    return *fSuite.symbol<std::remove_pointer_t<vusk::ControlsProc>>(vusk::kControlsExport)();
+}
+
+Outcome AddIn::convert(office::Application& application, const Request& request, const std::filesystem::path& output) {
+    const std::filesystem::path jobOptions =
+        request.jobOptions.empty() ? fInstallation.preset(request.standard) : request.jobOptions;
+
+    Outcome outcome;
+    Diagnosis diagnosis(suiteControls(), application, jobOptions);
+    const OwnedDocument document(callEngine(fEngine, application, request, {jobOptions, output}, outcome));
+    outcome.warnings = diagnosis.warnings();
+    outcome.failure = diagnosis.explain(outcome);
+    if (outcome.failure) return outcome;
+
+    try {
+        pdf::save(document.get(), outcome.result, output, titleOf(application.description(), request.standard));
+    } catch (const pdf::Error& error) {
+        outcome.failure = {output, error.what()};
+    }
+    return outcome;
+}
+
+}  // namespace addin

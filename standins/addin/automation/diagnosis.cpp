@@ -1,0 +1,63 @@
+#include "standins/addin/automation/diagnosis.h"
+
+#include "platform/text.h"
+#include "standins/office/files.h"
+
+namespace addin {
+
+using office::Problem;
+
+Diagnosis::Diagnosis(vusk::Controls& suite, const office::Application& application, std::filesystem::path jobOptions)
+    : fSuite(suite), fApplication(application), fJobOptions(std::move(jobOptions)) {
+    fSuite.setReporter([this](vusk::Severity severity, std::string_view message) { listen(severity, message); });
+}
+
+Diagnosis::~Diagnosis() { fSuite.setReporter({}); }
+
+void Diagnosis::listen(vusk::Severity severity, std::string_view message) {
+    if (severity == vusk::Severity::Note) return;
+
+    const bool aboutJobOptions = message.starts_with(vusk::kAboutJobOptions);
+    if (aboutJobOptions) message.remove_prefix(vusk::kAboutJobOptions.size());
+    Problem problem{aboutJobOptions ? fJobOptions : currentPage(), std::string(message)};
+
+    if (severity == vusk::Severity::Warning) {
+        if (fWarnedOf.emplace(message).second) fWarnings.push_back(std::move(problem));
+    } else if (!fReportedFailure) {
+        fReportedFailure = std::move(problem);
+    }
+}
+
+std::filesystem::path Diagnosis::currentPage() const {
+    const office::Page* page = fApplication.currentPage();
+    return page ? page->file : std::filesystem::path();
+}
+
+std::optional<Problem> Diagnosis::explain(const Outcome& outcome) const {
+    using enum VornConvertResultCode;
+
+    // The engine skips a sheet that fails before its first page, but an unreadable page must not go unnoticed.
+    if (fApplication.problem()) return fApplication.problem();
+    if (outcome.code == Success) return std::nullopt;
+    if (!outcome.messages.empty()) {
+        const bool hasDetail = fReportedFailure.has_value();
+        const std::string detail = hasDetail ? " (" + fReportedFailure->cause + ")" : "";
+        return Problem{currentPage(), vorn::platform::toUtf8(outcome.messages.front()) + detail};
+    }
+    if (outcome.code == Cancelled) return Problem{{}, "the export was cancelled, or had nothing to export"};
+    if (outcome.code == Failed) return explainFailure();
+    return Problem{{}, "the engine answered with code " + std::to_string(static_cast<unsigned>(outcome.code))};
+}
+
+Problem Diagnosis::explainFailure() const {
+    if (fReportedFailure) return *fReportedFailure;
+    try {
+        if (office::readFile(fJobOptions).empty()) return {fJobOptions, "the file is empty"};
+    } catch (const office::FileError& error) {
+        return {fJobOptions, error.cause};
+    }
+    if (fApplication.currentPage()) return {currentPage(), "the page could not be converted"};
+    return {{}, "no page was exported, or the PDF could not be finished"};
+}
+
+}  // namespace addin

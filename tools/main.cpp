@@ -1,0 +1,116 @@
+// vorn-convert plays the add-in: it has the engine convert a described Office document, and saves the PDF.
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+#include "platform/file.h"
+#include "platform/process.h"
+#include "standins/addin/automation/addin.h"
+#include "standins/office/description_file.h"
+#include "standins/office/files.h"
+#include "tools/command_line.h"
+#include "tools/progress_bar.h"
+#include "tools/registry_file.h"
+
+namespace tool {
+namespace {
+
+namespace platform = vorn::platform;
+using Code = VornConvertResultCode;
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+// The first Ctrl-C cancels at the next progress report; a second one ends the program at once.
+void onInterrupt(int signal) {
+    gInterrupted = 1;
+    std::signal(signal, SIG_DFL);
+}
+
+void printLine(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' '; }, ' ');
+    std::fprintf(stderr, "vorn-convert: %s\n", text.c_str());
+}
+
+void print(const office::Problem& problem, const CommandLine& line, const char* label = "") {
+    printLine(office::displayName(problem.file.empty() ? line.inputs.front() : problem.file) + ": " + label +
+              problem.cause);
+}
+
+void importRegistry(const std::filesystem::path& file) {
+    try {
+        for (const RegistryEntry& entry : parseRegistryFile(office::readFile(file))) {
+            platform::RegistryKey{entry.hive, entry.key}.write(entry.name, entry.value);
+        }
+    } catch (const RegistryFileError& error) {
+        throw office::FileError(file, error.what());
+    }
+}
+
+office::Description describe(const CommandLine& line) {
+    if (line.hasDescription()) return office::readDescription(line.inputs.front());
+    office::Description description;
+    for (const std::filesystem::path& file : line.inputs) description.calls.push_back(office::Page{file});
+    return description;
+}
+
+addin::Outcome convert(const CommandLine& line, office::Application& application, addin::Request request) {
+    // The program lies in bin/ of the product's folder.
+    const addin::Installation installation(
+        platform::toNativePath(platform::executablePath()).parent_path().parent_path());
+    if (!line.registry.empty()) importRegistry(line.registry);
+
+    ProgressBar bar(!line.quiet);
+    request.onProgress = [&bar](const addin::Progress& progress) {
+        bar.show(progress);
+        return !gInterrupted;
+    };
+    return addin::AddIn(installation).convert(application, request, line.output);
+}
+
+bool needsTags(PDFConformance standard) {
+    return standard == PDFConformance::A1a || standard == PDFConformance::A2a || standard == PDFConformance::A3a;
+}
+
+Code run(const CommandLine& line) {
+    const auto application = office::Application::open(describe(line));
+    addin::Request request = line.request;
+    request.tags = request.tags && line.hasDescription();
+    try {
+        checkSelection(request, application->description());
+    } catch (const UsageError& error) {
+        print({{}, error.what()}, line);
+        return Code::BadArguments;
+    }
+
+    addin::Outcome outcome = convert(line, *application, request);
+    if (outcome.failure) {
+        print(gInterrupted && outcome.code == Code::Cancelled ? office::Problem{{}, "cancelled"} : *outcome.failure,
+              line);
+        return outcome.code == Code::Success ? Code::Failed : outcome.code;
+    }
+    if (needsTags(request.standard) && !request.tags) {
+        outcome.warnings.push_back({line.output, "without tags the document does not meet level A of PDF/A"});
+    }
+    for (const office::Problem& warning : outcome.warnings) print(warning, line, "warning: ");
+    return Code::Success;
+}
+
+}  // namespace
+}  // namespace tool
+
+int main(int argc, char** argv) {
+    using namespace tool;
+    std::signal(SIGINT, onInterrupt);
+    Code code = Code::Success;
+    try {
+        if (const std::optional<CommandLine> line = parseCommandLine(argc, argv)) code = run(*line);
+    } catch (const UsageError& error) {
+        printLine(std::string(error.what()) + " (see --help)");
+        code = Code::BadArguments;
+    } catch (const std::exception& error) {
+        printLine(error.what());
+        code = Code::Failed;
+    }
+    return static_cast<int>(code);
+}
