@@ -10,7 +10,7 @@
 
 #include "examples/writer/page.h"
 #include "standins/addin/automation/addin.h"
-#include "tests/conversion_support/readers.h"
+#include "tests/pdf_support/readers.h"
 
 namespace vorn::test {
 

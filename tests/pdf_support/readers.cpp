@@ -1,6 +1,4 @@
-#include "tests/conversion_support/readers.h"
-
-#include <gtest/gtest.h>
+#include "tests/pdf_support/readers.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +29,12 @@ std::string outputOf(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+bool readersCanRun() {
+    static const bool canRun =
+        runCommand({"qpdf", "--version"}).status == 0 && runCommand({"pdfinfo", "-v"}).status == 0;
+    return canRun;
+}
+
 CommandResult runCommand(const std::vector<std::string>& arguments) {
     const std::filesystem::path out = scratchDir() / "command.out", err = scratchDir() / "command.err";
     std::string line;
@@ -43,6 +47,7 @@ CommandResult runCommand(const std::vector<std::string>& arguments) {
 }
 
 void expectWellFormed(const std::filesystem::path& pdf) {
+    if (!readersCanRun()) return;
     const std::vector<std::string> readers[] = {
         {"qpdf", "--check", pdf.string()},
         {"pdftotext", pdf.string(), "-"},
@@ -89,6 +94,23 @@ std::string pdfOutline(const std::filesystem::path& pdf) {
 
 std::string pdfSource(const std::filesystem::path& pdf) {
     return outputOf({"qpdf", "--qdf", "--object-streams=disable", "--no-original-object-ids", pdf.string(), "-"});
+}
+
+PagePicture::Rgb PagePicture::at(int x, int y) const {
+    const auto sample = [&](int channel) {
+        return static_cast<unsigned char>(samples.at(3 * (y * width + x) + channel));
+    };
+    return {sample(0), sample(1), sample(2)};
+}
+
+PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex) {
+    const std::string number = std::to_string(pageIndex + 1);
+    const std::string ppm = outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()});
+    PagePicture picture;
+    std::string magic;
+    std::istringstream(ppm) >> magic >> picture.width >> picture.height;
+    picture.samples = ppm.substr(ppm.size() - 3 * picture.width * picture.height);
+    return picture;
 }
 
 }  // namespace vorn::test

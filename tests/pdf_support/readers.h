@@ -1,11 +1,20 @@
 // A saved PDF, as other people's readers see it. Each function fails the test when its reader fails.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+// For the top of a test that needs the readers.
+#define VORN_SKIP_WITHOUT_READERS() \
+    if (!::vorn::test::readersCanRun()) GTEST_SKIP() << "the PDF readers cannot be run here"
+
 namespace vorn::test {
+
+bool readersCanRun();
 
 struct CommandResult {
     int status;
@@ -15,7 +24,7 @@ struct CommandResult {
 // Runs a program to its end. A failure is the caller's to judge.
 CommandResult runCommand(const std::vector<std::string>& arguments);
 
-// Fails the test for any error or warning of qpdf, poppler or MuPDF.
+// Fails the test for any error or warning of qpdf, poppler or MuPDF. Does nothing where they cannot be run.
 void expectWellFormed(const std::filesystem::path& pdf);
 
 std::string pdfText(const std::filesystem::path& pdf);
@@ -30,5 +39,18 @@ std::string pdfOutline(const std::filesystem::path& pdf);    // A line for each 
 
 // The whole file with its streams decoded and its objects written out one entry to a line.
 std::string pdfSource(const std::filesystem::path& pdf);
+
+// A page as pdftoppm draws it, one pixel to the point.
+struct PagePicture {
+    using Rgb = std::array<int, 3>;
+
+    // From the top left corner.
+    Rgb at(int x, int y) const;
+
+    int width = 0, height = 0;
+    std::string samples;
+};
+
+PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex = 0);
 
 }  // namespace vorn::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn::test {
+
+// A saved PDF, opened with qpdf's library. A damaged file throws.
+class PdfFile {
+public:
+    explicit PdfFile(const std::filesystem::path& path);
+
+    QPDF& qpdf() { return fPdf; }
+    QPDFObjectHandle catalog() { return fPdf.getRoot(); }
+    const std::vector<QPDFObjectHandle>& pages() { return fPdf.getAllPages(); }
+
+    // Follows keys and indexes from the trailer: "Root/Pages/Kids/0/MediaBox". Null where the way ends early.
+    QPDFObjectHandle at(std::string_view way);
+    // The same in PDF's syntax, with spaces as qpdf puts them: "[ 0 0 612 792 ]".
+    std::string source(std::string_view way) { return at(way).unparseResolved(); }
+
+private:
+    std::string fBytes;
+    QPDF fPdf;
+};
+
+// The same from any object.
+QPDFObjectHandle follow(QPDFObjectHandle from, std::string_view way);
+
+std::string decodedData(QPDFObjectHandle stream);
+
+// The items of an array, any other object by itself, and nothing for null: how K and A are read.
+std::vector<QPDFObjectHandle> itemsOf(QPDFObjectHandle oneOrMany);
+
+}  // namespace vorn::test
