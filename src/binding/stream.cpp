@@ -24,6 +24,10 @@ VUSKErrorRef mark(void* client, std::uint64_t* position) {
 
 }  // namespace
 
+CVUSKPositionableStream CreateMemoryStream() {
+    return CVUSKPositionableStream(resultOf(factory().NewPositionableMemoryStream, kOut));
+}
+
 CVUSKPositionableStream NewPositionableBufferStream(const CVUSKSharedBuffer& buffer) {
     return CVUSKPositionableStream(resultOf(factory().NewPositionableBufferStream, kOut, buffer));
 }

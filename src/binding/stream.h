@@ -28,6 +28,9 @@ using CVUSKRewindableStream = TVUSKContainerBase<_t_VUSKSimpleStreamInterface, _
 using CVUSKPositionableStream = TVUSKContainerBase<_t_VUSKSimpleStreamInterface, _t_VUSKRewindableStreamInterface,
                                                    _t_VUSKPositionableStreamInterface>;
 
+// An empty stream in the library's memory.
+CVUSKPositionableStream CreateMemoryStream();
+
 // Reads the buffer from its start.
 CVUSKPositionableStream NewPositionableBufferStream(const CVUSKSharedBuffer& buffer);
 

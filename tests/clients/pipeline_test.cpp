@@ -32,8 +32,8 @@ using Color = _t_WXColorConvSegmentInterface;
 
 const vusk::Class& basicClass() {
     static const vusk::Class objectClass = [] {
-#define SPY(name) &Port::name,
-        Port port = spiesOn<Port, PLAIN_OPERATIONS(SPY) & Port::SetColorServer, &Port::SetAlphaServer>();
+#define SPY(name) , &Port::name
+        Port port = spiesOn<Port, &Port::SetColorServer, &Port::SetAlphaServer PLAIN_OPERATIONS(SPY)>();
 #undef SPY
         Line line = spiesOn<Line, &Line::SetNextSegment>();
         line.GetOverPrint = [](VUSKContainer, std::uint32_t* overPrint) { *overPrint = 7; };

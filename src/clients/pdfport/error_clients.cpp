@@ -11,15 +11,22 @@ auto conditionCallback(void* client, VUSKContainer condition, VUSKContainer deta
     return (static_cast<Client*>(client)->*Operation)(CNUBString(CNUBObject(condition), kNoError), CNUBObject(detail));
 }
 
+constexpr auto TORLSolluxErrorObserverReleaseCallback = releaseClient<Observer>;
+constexpr auto TORLSolluxErrorObserverWarningCallback = conditionCallback<Observer, &Observer::Warning>;
+constexpr auto TORLSolluxErrorObserverFatalErrorCallback = conditionCallback<Observer, &Observer::FatalError>;
+constexpr auto TORLSolluxErrorResolverReleaseCallback = releaseClient<Resolver>;
+constexpr auto TORLSolluxErrorResolverResolveUnknownErrorTypeCallback =
+    conditionCallback<Resolver, &Resolver::ResolveUnknownErrorType>;
+
 VUSKContainer MakeExternalTORLSolluxErrorObserver(Observer* client) {
     return NewTORLSolluxErrorObserver::NewExternalTORLSolluxErrorObserver(
-        client, releaseClient<Observer>, conditionCallback<Observer, &Observer::Warning>,
-        conditionCallback<Observer, &Observer::FatalError>);
+        client, TORLSolluxErrorObserverReleaseCallback, TORLSolluxErrorObserverWarningCallback,
+        TORLSolluxErrorObserverFatalErrorCallback);
 }
 
 VUSKContainer MakeExternalTORLSolluxErrorResolver(Resolver* client) {
     return NewTORLSolluxErrorResolver::NewExternalTORLSolluxErrorResolver(
-        client, releaseClient<Resolver>, conditionCallback<Resolver, &Resolver::ResolveUnknownErrorType>);
+        client, TORLSolluxErrorResolverReleaseCallback, TORLSolluxErrorResolverResolveUnknownErrorTypeCallback);
 }
 
 }  // namespace

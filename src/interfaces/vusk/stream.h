@@ -15,7 +15,7 @@ using VUSKStreamSeekProc = VUSKErrorRef (*)(void* client, std::int64_t offset, s
 
 // Every new stream starts at 0.
 struct _t_VUSKStreamFactoryInterface : ByName<"VUSKStreamFactoryInterface"> {
-    VORN_UNTYPED_SLOT(NewPositionableMemoryStream, "VUSKNewPositionableMemoryStreamProc");
+    VORN_SLOT(NewPositionableMemoryStream, "VUSKNewPositionableMemoryStreamProc", VUSKErrorRef(VUSKContainer* out));
     VORN_SLOT(NewPositionableBufferStream, "VUSKNewPositionableBufferStreamProc",
               VUSKErrorRef(VUSKContainer* out, VUSKSharedBuffer));
     VORN_UNTYPED_SLOT(NewPositionableFileStream, "VUSKNewPositionableFileStreamProc");
