@@ -1,0 +1,102 @@
+#include "structure/navigation/link_target.h"
+
+#include <algorithm>
+
+#include "platform/feature_switch.h"
+#include "platform/file.h"
+#include "platform/text.h"
+#include "platform/windows_path.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::u16string_view kLaunchSharedFilesSwitch = u"4179073";
+constexpr std::size_t kMaxRelativeTargetLength = 256;
+constexpr std::u16string_view kUrlPrefixes[] = {u"www.",   u"http:",  u"mailto:",     u"https:",
+                                                u"ftp:",   u"news:",  u"telnet:",     u"wais:",
+                                                u"notes:", u"score:", u"javascript:", u"gopher:"};
+
+std::u16string resolveFileUrl(std::u16string_view url) {
+    std::optional<std::u16string> path = platform::pathFromFileUrl(url);
+    if (!path) return std::u16string(url);
+    if (!platform::isUncPath(*path) || IsFeatureEnabled(kLaunchSharedFilesSwitch, FeatureDefault::Off)) return *path;
+    std::ranges::replace(*path, u'\\', u'/');
+    return u"file:" + *path;
+}
+
+std::u16string joinToBase(std::u16string_view base, std::u16string_view target) {
+    const char16_t separator = IsUrlTarget(base) ? u'/' : u'\\';
+    std::u16string joined(base);
+    if (!target.starts_with(separator)) joined += separator;
+    return joined.append(target);
+}
+
+// "www.example.org" has the looks of a file name, too.
+bool isBareFileName(std::u16string_view target) {
+    return platform::isFileSpec(target) && platform::isRelativePath(target) && !IsUrlTarget(target);
+}
+
+std::optional<std::u16string> pathBeside(std::u16string_view documentPath, std::u16string_view escapedName) {
+    const auto path = platform::appendPath(platform::removeFileSpec(documentPath), platform::unescapeUrl(escapedName));
+    return path ? platform::canonicalizePath(*path) : std::nullopt;
+}
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// Judges the first byte of `rest`.
+bool needsEscape(std::string_view rest, EscapeMode mode) {
+    constexpr std::string_view kUnsafeInUri = R"("<>[\]^`{}~)";
+    const auto byte = static_cast<unsigned char>(rest[0]);
+    if (byte == '%') return rest.size() < 3 || !isHexDigit(rest[1]) || !isHexDigit(rest[2]);
+    if (mode == EscapeMode::SpaceAndPercent) return byte == ' ';
+    return byte <= ' ' || byte >= 0x7F || kUnsafeInUri.find(rest[0]) != std::string_view::npos;
+}
+
+}  // namespace
+
+LinkTarget ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                             std::u16string_view documentPath) {
+    if (platform::isFileUrl(target)) return {resolveFileUrl(target)};
+    if (!hyperlinkBase.empty() && IsRelativeFileTarget(target)) return {joinToBase(hyperlinkBase, target)};
+    if (isBareFileName(target)) {
+        if (auto path = pathBeside(documentPath, target)) return {std::move(*path), true};
+    }
+    return {std::u16string(target)};
+}
+
+bool IsUrlTarget(std::u16string_view target) {
+    return platform::isUrl(target) || std::ranges::any_of(kUrlPrefixes, [&](std::u16string_view prefix) {
+               return platform::startsWithIgnoringCase(target, prefix);
+           });
+}
+
+bool IsRelativeFileTarget(std::u16string_view target) {
+    return !IsUrlTarget(target) && target.size() <= kMaxRelativeTargetLength && !platform::isUncPath(target) &&
+           !platform::hasDrive(target);
+}
+
+bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target) {
+    return docType == VornDocType::Excel && target.find(u"http://[") != std::u16string_view::npos;
+}
+
+bool PassesFragmentTest(std::u16string_view path) {
+    const std::size_t fragment = path.rfind(u'#');
+    return fragment == std::u16string_view::npos ||
+           !platform::startsWithIgnoringCase(path.substr(fragment), u"#_Toc") || platform::pathExists(path);
+}
+
+std::string PercentEscape(std::string_view bytes, EscapeMode mode) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string escaped;
+    for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(1)) {
+        const auto byte = static_cast<unsigned char>(rest[0]);
+        if (needsEscape(rest, mode)) {
+            escaped += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        } else {
+            escaped += rest[0];
+        }
+    }
+    return escaped;
+}
+
+}  // namespace vorn
