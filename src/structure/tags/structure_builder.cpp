@@ -19,12 +19,10 @@ bool endsWith(const std::vector<StructNode*>& nodes, const StructNode* node) {
 
 }  // namespace
 
-StructureBuilder::StructureBuilder(const TargetDocument& target, const TargetPage& page, AltTextQueue& altTexts,
-                                   NodeRefiner* refiner)
+StructureBuilder::StructureBuilder(const TargetDocument& target, const TargetPage& page, AltTextQueue& altTexts)
     : fTarget(target),
       fPage(page),
       fAltTexts(altTexts),
-      fRefiner(refiner),
       fStructTreeRoot(host::StructTreeRoot::getOrCreate(target.document)),
       fStructNodeTree(fStructTreeRoot) {}
 

@@ -31,9 +31,9 @@ protected:
 // closed, and when it ends, the outer node goes on in a container tagged "Span".
 class StructureBuilder {
 public:
-    // `refiner` may be null. All four outlive the builder.
-    StructureBuilder(const TargetDocument& target, const TargetPage& page, AltTextQueue& altTexts,
-                     NodeRefiner* refiner);
+    // The arguments outlive the builder, as does a refiner.
+    StructureBuilder(const TargetDocument& target, const TargetPage& page, AltTextQueue& altTexts);
+    void setRefiner(NodeRefiner& refiner) { fRefiner = &refiner; }
 
     host::StructTreeRoot root() const { return fStructTreeRoot; }
     CStructNodeTree& nodeTree() { return fStructNodeTree; }
@@ -95,7 +95,7 @@ private:
     const TargetDocument& fTarget;
     const TargetPage& fPage;
     AltTextQueue& fAltTexts;
-    NodeRefiner* fRefiner;
+    NodeRefiner* fRefiner = nullptr;
     host::StructTreeRoot fStructTreeRoot;
     CStructNodeTree fStructNodeTree;
     OpenNodes fOpen;

@@ -1,0 +1,97 @@
+#include "engine/converter/emf_to_pdf_conv.h"
+
+#include "platform/feature_switch.h"
+#include "platform/text.h"
+
+namespace vorn {
+
+EmfToPdfConv::EmfToPdfConv(VornDocType docType, const VornOfficeContext& context, const VornConversionOptions& options,
+                           std::u16string_view documentName, std::u16string_view outputName,
+                           std::u16string_view hyperlinkBase)
+    : fDocType(docType),
+      fOfficeContext(context),
+      fOptions(options),
+      fDocumentPath(documentName),
+      fOutputPath(outputName),
+      fHyperlinkBase(hyperlinkBase),
+      fHeaderFooterOrderFeature(IsFeatureEnabled(u"2925538", FeatureDefault::Off)) {
+    fUnicodeRecovery.setConformanceLevelA(options.conformance == PDFConformance::A2a ||
+                                          options.conformance == PDFConformance::A3a);
+    CurrentConverter = this;
+}
+
+EmfToPdfConv::~EmfToPdfConv() { CurrentConverter = nullptr; }
+
+EmfToPdfConv::Document::Document(const EmfToPdfConv& converter)
+    : target{.document = owner.get(),
+             .objects = owner.get().objects(),
+             .docType = converter.fDocType,
+             .conformance = converter.fOptions.conformance,
+             .standardsMode = converter.fOptions.standardsMode != 0,
+             .refinementOn = !converter.fOptions.noTagRefinement1 && !converter.fOptions.noTagRefinement2,
+             .hostCallback = converter.fOfficeContext.hostCallback} {
+    if (!converter.fOptions.tagged) return;
+    structure.emplace(target, page, altTexts);
+    if (target.docType == VornDocType::Word && target.refinementOn)
+        structure->setRefiner(refinement.emplace(target, page));
+}
+
+void EmfToPdfConv::beginDocument(std::uint32_t pass) {
+    if (pass == 1) {
+        fDocument.reset();
+        fDocument = std::make_unique<Document>(*this);
+    } else if (fDocument && fDocument->structure) {
+        fDocument->structure->beginPass();
+    }
+}
+
+void EmfToPdfConv::forgetDeletedPage() {}
+
+void EmfToPdfConv::beginStructNodeFromExporter(std::uint32_t parentId, std::uint32_t order, const StructNodeInfo& node,
+                                               std::uint32_t noContent) {
+    if (!fDocument || !fDocument->structure) return;
+    fDocument->structure->beginStructNodeFromExporter({parentId, static_cast<std::int32_t>(order), node, !noContent});
+}
+
+void EmfToPdfConv::endStructNodeFromExporter() {
+    if (fDocument && fDocument->structure) fDocument->structure->endStructNodeFromExporter();
+}
+
+void EmfToPdfConv::endDocumentStructure() {
+    if (fDocument && fDocument->structure) fDocument->structure->endDocumentStructure();
+}
+
+void EmfToPdfConv::addOutlineItem(const OutlineEntry&, std::int32_t) {}
+
+void EmfToPdfConv::addCommentAnnotations(const CommentNoteMap&) {}
+
+HRESULT EmfToPdfConv::takeDocument(HostDocument* document) {
+    if (!document) return E_INVALIDARG;
+    *document = fDocument ? fDocument->owner.handOver() : nullptr;
+    return *document ? S_OK : E_FAIL;
+}
+
+void EmfToPdfConv::getSaveInfo(VornConversionResult& result) const {
+    if (!fDocument) return;
+    const ResourcePort& resources = fDocument->resources;
+    result.saveFlags = static_cast<std::uint32_t>(std::int32_t{resources.saveFlags()});
+    result.compressionFlags = resources.compressionFlags();
+    result.pdfMajorVersion = resources.majorPdfVersion();
+    result.pdfMinorVersion = resources.minorPdfVersion();
+    result.pdfmarkFound = fPdfmarkFound;
+}
+
+HostTagRefinement EmfToPdfConv::getTagRefinement() const {
+    return fDocument && fDocument->refinement ? fDocument->refinement->tagRefinement().raw() : nullptr;
+}
+
+void EmfToPdfConv::setWordDocumentString(std::u16string_view text) {
+    if (fDocument && fDocument->refinement) fDocument->refinement->setWordDocumentString(platform::toUtf8(text));
+}
+
+double EmfToPdfConv::mostFrequentFontSize() const {
+    return fDocument && fDocument->refinement ? fDocument->refinement->mostFrequentFontSize()
+                                              : IVornHostCallback::kNoFontSize;
+}
+
+}  // namespace vorn
