@@ -1,0 +1,37 @@
+// Checks a metafile, and plays it into a port that keeps its state but paints nothing.
+#include "standins/suite/krv/play/player.h"
+#include "standins/suite/torl/gstate_port.h"
+
+namespace {
+
+class BlindPort final : public torl::GStatePort {
+public:
+    BlindPort() : GStatePort(objectClass()) {}
+
+    void Show(vorn::VUSKContainer, std::uint32_t, std::uint64_t) override {}
+
+private:
+    static const vusk::Class& objectClass() {
+        static const vusk::Class portClass("BlindPort", portMethods(), stateMethods());
+        return portClass;
+    }
+
+    void paintFill(torl::Outline, torl::FillRule) override {}
+    void paintStroke(torl::Outline) override {}
+    void paintImage(torl::Image&, const torl::Matrix&) override {}
+    void paintShading(torl::Paint&, const torl::Matrix&) override {}
+    void addComment(const void*, std::uint32_t) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        const krv::Metafile metafile({data, data + size});
+        const krv::PlayOptions options{{0, 0, 612, 792}, {96, 96}, false, true};
+        krv::Warnings warnings;
+        krv::play(metafile, options, *vusk::make<BlindPort>(), *vusk::make<qw::FontSet>(), warnings);
+    } catch (const krv::Refusal&) {
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "standins/suite/torl/jpeg.h"
+#include "tests/player/drawing.h"
+
+namespace vorn::test {
+namespace {
+
+enum Compression { kRunLength8 = 1, kRunLength4, kBitFields, kJpeg, kPng };
+enum Operation : std::uint32_t { kCopy = 0xCC0020, kAnd = 0x8800C6, kOr = 0xEE0086, kXor = 0x660046, kNot = 0x330008 };
+
+// Red and green above blue and white.
+constexpr char kQuadrants[] = "RRGG RRGG BB.. BB..";
+constexpr emf::Color kQuadrantColors[2][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}};
+const Fields kTable{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+
+// Its last pixel is clear.
+const Fields kPngFile{0x474E5089, 0x0A1A0A0D, 0x0D000000, 0x52444849, 0x02000000, 0x02000000, 0x00000608, 0x0DB67200, 0x00000024, 0x41444917, 0x63DA7854, 0xF0C0CFFC, 0xB048119F, 0x49003230, 0x00464646, 0x07043231, 0x0A035BD6, 0x00000000, 0x444E4549, 0x826042AE};
+
+emf::Bitmap quadrants() {
+    return emf::rgbBitmap(2, 2, [](int x, int y) { return kQuadrantColors[y][x]; });
+}
+
+emf::Bitmap jpegQuadrants() {
+    torl::Pixels pixels(32, 32, 3);
+    for (std::size_t i = 0; i < pixels.samples.size(); ++i) {
+        pixels.samples[i] = std::uint8_t(kQuadrantColors[i / 3 / 32 / 16][i / 3 % 32 / 16] >> (16 - 8 * (i % 3)));
+    }
+    return emf::jpegBitmap(32, 32, std::as_bytes(std::span<const std::uint8_t>(*torl::encodeJpeg(pixels, {}))));
+}
+
+Drawing onYellow() { return Drawing().brush(kYellow).cover(); }
+
+Drawing cropped(const emf::Bitmap& bitmap, const Fields& source, const Fields& corner, const Fields& size) {
+    Fields fields = Fields{0, 0, 0, 0}.raw(corner).raw(source);
+    fields.i32({80, bitmap.info.size(), 80 + bitmap.info.size(), bitmap.bits.size(), 0, kCopy}).raw(size);
+    return Drawing()(kStretchDiBits, fields.raw(bitmap.info).raw(bitmap.bits));
+}
+
+TEST(Player, BitmapsOfEveryDepthAndCompressionShowTheirPixels) {
+    const auto shown = [](auto... description) { return Drawing().stretch(bitmapOf(description...)); };
+    expectPictures({
+        {"1 bit", shown(2, 2, 1, Fields{0xFF0000, 0x00FF00}, Fields{0x80, 0x40}), "RRGG RRGG GGRR GGRR"},
+        {"4 bits", shown(2, 2, 4, kTable, Fields{0x23, 0x01}), kQuadrants},
+        {"8 bits, top down", shown(2, -2, 8, kTable, Fields{0x0100, 0x0302}), kQuadrants},
+        {"16 bits", shown(2, 2, 16, Fields(), Fields{0x7FFF001F, 0x03E07C00}), kQuadrants},
+        {"16 bits with masks", shown(2, 2, 16, Fields{0xF800, 0x07E0, 0x001F}, Fields{0xFFFF001F, 0x07E0F800}, kBitFields), kQuadrants},
+        {"24 bits", Drawing().stretch(quadrants()), kQuadrants},
+        {"32 bits, whose fourth byte means nothing", shown(2, -2, 32, Fields(), kTable), kQuadrants},
+        {"runs of 8 bits", shown(2, 2, 8, kTable, Fields{0x03010201, 0x00010000, 0x01000101}, kRunLength8), kQuadrants},
+        {"runs of 4 bits", shown(4, 2, 4, kTable, Fields{0x33220400, 0x01040000, 0x0100}, kRunLength4), "RGRG RGRG BB.. BB.."},
+        {"JPEG", Drawing().stretch(jpegQuadrants()), kQuadrants},
+        {"PNG", onYellow().stretch(bitmapOf(2, 2, 0, {}, kPngFile, kPng)), "RRGG RRGG BBYY BBYY"},
+    });
+}
+
+TEST(Player, BitmapsAreCroppedAndMirrored) {
+    expectPictures({
+        {"rows count from the bottom", cropped(quadrants(), {0, 1, 2, 1}, {0, 0}, {800, 400}), "RRGG RRGG .... ...."},
+        {"part of a JPEG", cropped(jpegQuadrants(), {16, 16, 16, 16}, {200, 200}, {400, 400}), ".... .GG. .GG. ...."},
+        {"mirrored", cropped(quadrants(), {0, 0, 2, 2}, {800, 0}, {-800, 800}), "GGRR GGRR ..BB ..BB"},
+        {"beyond the source", cropped(quadrants(), {-2, 0, 4, 4}, {0, 0}, {800, 800}), ".... .... ..RG ..B."},
+    });
+}
+
+TEST(Player, BitmapsCombineWithThePage) {
+    const emf::Bitmap premultiplied = bitmapOf(2, -2, 32, {}, {0xFFFF0000, 0, 0x80000080, 0xFF000000});
+    expectPictures({
+        {"and", onYellow().stretch(quadrants(), kAnd), "RRGG RRGG KKYY KKYY"},
+        {"or", onYellow().stretch(quadrants(), kOr), "YYYY YYYY .... ...."},
+        {"xor on bare paper", Drawing().stretch(quadrants(), kXor), "CCMM CCMM YYKK YYKK"},
+        {"not", onYellow().stretch(quadrants(), kNot), "CCMM CCMM YYKK YYKK"},
+        {"transparent colour", onYellow().transfer(kTransparentBlt, quadrants(), kRed), "YYGG YYGG BB.. BB.."},
+        {"alpha of each pixel", onYellow().transfer(kAlphaBlend, premultiplied, 0x01FF0000), "RRYY RRYY ~~KK ~~KK"},
+        {"constant alpha", Drawing().transfer(kAlphaBlend, quadrants(), 0x00800000), "~~~~ ~~~~ ~~.. ~~.."},
+    });
+}
+
+TEST(Player, AMaskAndItsColoursBecomeOnePictureWithHoles) {
+    const emf::Bitmap mask = emf::rgbBitmap(2, 2, [](int x, int) { return x * 0xFFFFFF; });
+    const emf::Bitmap colors = emf::rgbBitmap(2, 2, [](int x, int y) { return x == 0 ? kQuadrantColors[y][0] : 0; });
+    const Drawing masked = onYellow().stretch(mask, kAnd).stretch(colors, kOr);
+    const Drawing toggled = onYellow().stretch(quadrants(), kXor).stretch(mask, kAnd).stretch(quadrants(), kXor);
+
+    expectPictures({{"and, or", masked, "RRYY RRYY BBYY BBYY"}, {"xor, and, xor", toggled, "RRYY RRYY BBYY BBYY"}});
+    VORN_SKIP_WITHOUT_READERS();
+    EXPECT_THAT(pdfSource(convert(wordDocument({masked, toggled})).pdf), testing::Not(testing::HasSubstr("/BM")));
+}
+
+}  // namespace
+}  // namespace vorn::test

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "tests/player/drawing.h"
+#include "tests/support/folders.h"
+
+namespace vorn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+office::Description documentOf(office::Page page) {
+    office::Description description = wordDocument({});
+    description.calls = {std::move(page)};
+    return description;
+}
+
+auto saying(const char* cause) { return Field(&office::Problem::cause, HasSubstr(cause)); }
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Fields emfPlusHeader(bool dual) { return Fields().raw("EMF+").u16(0x4001).u16(dual).i32({28, 16, 0xDBC01002, 1, 600, 600}); }
+
+TEST(Player, ADamagedPageIsRefusedWithItsCause) {
+    const auto patched = [](std::size_t fromEnd, std::uint8_t value) {
+        emf::Bytes bytes = Drawing().cover().bytes();
+        bytes[bytes.size() - fromEnd] = std::byte{value};
+        return office::Page{.bytes = bytes};
+    };
+    // The rectangle's size field, before its corners and the closing record.
+    constexpr std::size_t kSizeField = 20 + 20;
+    const emf::Bitmap vast = bitmapOf(30000, 30000, 8, {0}, {0x0100}, 1);
+
+    const std::pair<office::Page, const char*> cases[] = {
+        {patched(kSizeField, 0), "size is impossible"},
+        {patched(kSizeField, 200), "past the end"},
+        {patched(20, 16), "cut short"},
+        {page(Drawing()(kPolygon, {0, 0, 0, 0, 0x20000001, 1, 1})), "too short"},
+        {page(Drawing()(kPolyPolygon, {0, 0, 0, 0, 1, 1, 9, 1, 1})), "more points"},
+        {page(Drawing()(kExtTextOutW, {0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0xFFFFFFFC, 0, 0, 0, 0, 0, 0})), "outside the record"},
+        {page(Drawing()(kComment, {100})), "too short"},
+        {page(Drawing()(kGradientFill, {0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1})), "outside the record"},
+        {page(Drawing()(kSetWorldTransform, {0x7FC00000, 0, 0, 0, 0, 0})), "not finite"},
+        {page(Drawing().stretch(bitmapOf(8, 8, 24, {}, {0}))), "larger than its bits"},
+        {page(Drawing().stretch(vast)), "far larger bitmaps"},
+    };
+    for (const auto& [damaged, cause] : cases) {
+        const Conversion made = tryConvert(documentOf(damaged));
+        EXPECT_EQ(made.code, Code::Failed) << cause;
+        EXPECT_THAT(made.failure, testing::Optional(saying(cause)));
+    }
+}
+
+TEST(Player, OnlyADualEmfPlusPageIsPlayed) {
+    expectPictures({{"dual", emf::Page(96, 96).comment(emfPlusHeader(true)).fill({0, 0, 48, 48}, 0xFF0000), "RR.. RR.. .... ...."}});
+    EXPECT_THAT(tryConvert(wordDocument({emf::Page().comment(emfPlusHeader(false))})).failure, testing::Optional(saying("EMF+ only")));
+}
+
+TEST(Player, WhatCannotBeDrawnIsWarnedOfOnceAndTheRestIsDrawn) {
+    Drawing drawing = Drawing()(kExtFloodFill, {0, 0, 0, 0})(kExtFloodFill, {9, 9, 0, 0});
+    const Conversion made = convert(wordDocument({drawing.text({10, 40}, u"Rest")}));
+    EXPECT_THAT(made.warnings, ElementsAre(saying("flood fill")));
+    VORN_SKIP_WITHOUT_READERS();
+    EXPECT_THAT(pageTexts(made.pdf), ElementsAre("Rest"));
+}
+
+TEST(Player, EmbeddedPostScriptIsDrawnFromItsPictureAtTheSecondAttempt) {
+    const emf::Bitmap preview = emf::rgbBitmap(1, 1, [](int, int) { return 0x0000FF; });
+    expectPictures({{"retried", emf::Page(96, 96).fill({0, 0, 96, 24}, 0xFF0000).embeddedPostScript({0, 48, 48, 48}, preview), "RRRR .... BB.. BB.."},
+                    {"the next page", Drawing().cover(), "RRRR RRRR RRRR RRRR"}});
+}
+
+TEST(Player, RecordsThatMultiplyEachOthersCostAreCutShort) {
+    Fields zigzag{0, 0, 0, 0, 4000};
+    for (int i = 0; i < 4000; ++i) zigzag.u16(i / 5).u16(i % 2 * 800);
+    Drawing drawing = Drawing()(kBeginPath)(kPolygon16, zigzag)(kEndPath)(kSelectClipPath, {1});
+    for (int i = 0; i < 1000; ++i) drawing(kExtSelectClipRgn, Fields{48, 3}.raw(regionOf({0, 0, i, i})));
+
+    EXPECT_THAT(convert(wordDocument({drawing})).warnings, ElementsAre(saying("too complex")));
+}
+
+TEST(Player, OtherProgramsMetafilesConvertAndTheirDamagedCopiesDoNoHarm) {
+    if (!std::filesystem::exists(sharedDir() / "emf")) GTEST_SKIP() << "the sample metafiles are not there";
+    office::Description all = wordDocument({});
+    for (const auto& file : std::filesystem::directory_iterator(sharedDir() / "emf/sound")) all.calls.push_back(office::Page{file});
+    expectWellFormed(convert(all).pdf);
+
+    for (const auto& file : std::filesystem::directory_iterator(sharedDir() / "emf/damaged")) {
+        const Conversion made = tryConvert(documentOf({file}));
+        made.failure ? void() : expectWellFormed(made.pdf);
+    }
+}
+
+TEST(Examples, AreWhatTheirGeneratorWrites) {
+    VORN_SKIP_WITHOUT_READERS();
+    const std::filesystem::path fresh = scratchDir();
+    ASSERT_EQ(runCommand({(buildDir() / "bin/vorn-examples").string(), fresh.string()}).status, 0);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(fresh)) {
+        const auto committed = sourceDir() / "examples" / file.path().lexically_relative(fresh);
+        EXPECT_TRUE(file.is_directory() || contentsOf(file) == contentsOf(committed)) << "build update-examples: " << committed;
+    }
+}
+
+}  // namespace
+}  // namespace vorn::test
