@@ -60,6 +60,9 @@ TEST(Player, ADamagedPageIsRefusedWithItsCause) {
 TEST(Player, OnlyADualEmfPlusPageIsPlayed) {
     expectPictures({{"dual", emf::Page(96, 96).comment(emfPlusHeader(true)).fill({0, 0, 48, 48}, 0xFF0000), "RR.. RR.. .... ...."}});
     EXPECT_THAT(tryConvert(wordDocument({emf::Page().comment(emfPlusHeader(false))})).failure, testing::Optional(saying("EMF+ only")));
+
+    const emf::Page hollow = emf::Page().comment(emfPlusHeader(true).u16(0x400A).u16(0).i32({12, 0}));
+    EXPECT_THAT(convert(wordDocument({hollow})).warnings, ElementsAre(saying("EMF+ drawing")));
 }
 
 TEST(Player, WhatCannotBeDrawnIsWarnedOfOnceAndTheRestIsDrawn) {

@@ -19,9 +19,9 @@ constexpr char16_t kBlock[] = u"\u2588", kTwoBlocks[] = u"\u2588\u2588";
 struct TextRecord {
     int x = 0, y = 0;
     std::u16string units = kBlock;
+    Fields advances;
     int options = 0;
     Fields box{0, 0, 0, 0};
-    Fields advances;
     int graphicsMode = 1;
 };
 
@@ -47,11 +47,11 @@ TEST(Player, TextLiesWhereItsAlignmentAndAdvancesSay) {
         {"baseline", written(kBaseline, {200, 400, kTwoBlocks}), ".... .KK. .... ...."},
         {"top right", written(kTop | kRight, {400, 350}), ".... .... .K.. ...."},
         {"bottom centre", written(kBottom | kCenter, {400, 450, kTwoBlocks}), ".... .KK. .... ...."},
-        {"advances", written(kBaseline, {0, 200, kTwoBlocks, .advances = {600, 200}}), "K..K .... .... ...."},
-        {"advances in pairs", written(kBaseline, {0, 600, kTwoBlocks, kAdvancePairs, .advances = {200, 400, 0, 0}}), ".K.. .... K... ...."},
+        {"advances", written(kBaseline, {0, 200, kTwoBlocks, {600, 200}}), "K..K .... .... ...."},
+        {"advances in pairs", written(kBaseline, {0, 600, kTwoBlocks, {200, 400, 0, 0}, kAdvancePairs}), ".K.. .... K... ...."},
         {"escapement", written(kBaseline, {200, 800, kTwoBlocks}, {}, upwards), ".... .... K... K..."},
         {"upright when y grows upwards", written(kBaseline, {0, -400}, flipped), ".... K... .... ...."},
-        {"mirrored in the advanced mode", written(kBaseline, {0, -400, .graphicsMode = 2}, flipped), ".... .... K... ...."},
+        {"mirrored in the advanced mode", written(kBaseline, {.y = -400, .graphicsMode = 2}, flipped), ".... .... K... ...."},
         {"from the current position", write(twice, {}), ".... .KK. .... ...."},
     });
 }
@@ -63,11 +63,11 @@ TEST(Player, TextHasItsBackgroundRulesAndClip) {
     const emf::Font struckOut{.size = 300, .color = 0x0000FF, .strikeOut = true};
 
     expectPictures({
-        {"opaque box", written(kBaseline, {0, 200, kBlock, kOpaque, {0, 0, 400, 400}}, yellow), "KY.. YY.. .... ...."},
-        {"opaque cell", written(kBaseline, {0, 400, spaces, .advances = {300, 300}}, Drawing(yellow)(kSetBkMode, {2})), ".... YYY. .... ...."},
-        {"clipped", written(kBaseline, {0, 200, kTwoBlocks, kClipped, {200, 0, 800, 800}}), ".K.. .... .... ...."},
-        {"underline", written(kBaseline, {0, 330, spaces, .advances = {200, 200}}, {}, underlined), ".... .... BB.. ...."},
-        {"strike-out", written(kBaseline, {0, 880, spaces, .advances = {200, 200}}, {}, struckOut), ".... BB.. .... ...."},
+        {"opaque box", written(kBaseline, {0, 200, kBlock, {}, kOpaque, {0, 0, 400, 400}}, yellow), "KY.. YY.. .... ...."},
+        {"opaque cell", written(kBaseline, {0, 400, spaces, {300, 300}}, Drawing(yellow)(kSetBkMode, {2})), ".... YYY. .... ...."},
+        {"clipped", written(kBaseline, {0, 200, kTwoBlocks, {}, kClipped, {200, 0, 800, 800}}), ".K.. .... .... ...."},
+        {"underline", written(kBaseline, {0, 330, spaces, {200, 200}}, {}, underlined), ".... .... BB.. ...."},
+        {"strike-out", written(kBaseline, {0, 880, spaces, {200, 200}}, {}, struckOut), ".... BB.. .... ...."},
         {"as a path", written(kBaseline, {200, 400}, Drawing()(kBeginPath))(kEndPath)(kFillPath, {0, 0, 0, 0}), ".... .R.. .... ...."},
     });
 }
@@ -89,8 +89,8 @@ TEST(Player, RightToLeftTextIsReordered) {
     // The narrow Hebrew letter takes the room that its advance gives, and leaves its cell blank.
     const std::u16string text = u"\u05D9\u2588\u05D9";
     expectPictures({
-        {"by its letters", written(kBaseline, {0, 200, text, .advances = {600, 200, 0}}), "K... .... .... ...."},
-        {"by the reading order", written(kBaseline, {0, 200, u"\u2588 ", kRightToLeft, .advances = {200, 400}}), "..K. .... .... ...."},
+        {"by its letters", written(kBaseline, {0, 200, text, {600, 200, 0}}), "K... .... .... ...."},
+        {"by the reading order", written(kBaseline, {0, 200, u"\u2588 ", {200, 400}, kRightToLeft}), "..K. .... .... ...."},
     });
 }
 

@@ -6,20 +6,16 @@ namespace krv {
 namespace {
 
 constexpr std::uint32_t kEmfSignature = 0x464D4520;
-constexpr std::uint32_t kEmfPlusSignature = 0x2B464D45;
-constexpr std::uint16_t kEmfPlusHeader = 0x4001;
 constexpr std::size_t kFramingSize = 8;
 
 // What compressed bitmaps may unpack to: a base for the page, and more for each byte of it.
 constexpr std::uint64_t kBasePixels = 20'000'000;
 constexpr std::uint64_t kPixelsPerByte = 100;
 
-bool announcesEmfPlusOnly(const Record& record) {
-    const auto* comment = std::get_if<record::Comment>(&record);
-    if (!comment || comment->data.size() < 8) return false;
-    Reader data(comment->data);
-    constexpr std::uint16_t kDual = 1;
-    return data.u32() == kEmfPlusSignature && data.u16() == kEmfPlusHeader && (data.u16() & kDual) == 0;
+bool isCommentOrMode(const Record& record) { return holds<record::Comment, record::SetMode>(record); }
+
+auto isCommentThat(bool record::Comment::*property) {
+    return [=](const Record& record) { return holds<record::Comment>(record) && std::get<record::Comment>(record).*property; };
 }
 
 std::uint64_t compressedPixels(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -57,9 +53,7 @@ Metafile::Metafile(std::vector<std::uint8_t> bytes) : fBytes(std::move(bytes)) {
         }
         offset += size;
     }
-    if (!fRecords.empty() && announcesEmfPlusOnly(fRecords.front())) {
-        throw Refusal("the metafile is EMF+ only; just EMF and dual EMF+ pages can be converted");
-    }
+    checkEmfPlus();
     checkCompressedPixels();
 }
 
@@ -76,6 +70,18 @@ void Metafile::readHeader(Reader header) {
     // The frame is in hundredths of a millimetre.
     const Point scale = Point{pixels.x / millimetres.x, pixels.y / millimetres.y} * 0.01;
     fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
+}
+
+void Metafile::checkEmfPlus() {
+    const auto plusOnly = std::ranges::find_if(fRecords, isCommentThat(&record::Comment::beginsEmfPlusOnly));
+    if (plusOnly == fRecords.begin() && !fRecords.empty()) {
+        throw Refusal("the metafile is EMF+ only; just EMF and dual EMF+ pages can be converted");
+    }
+    // A page may hold an EMF+ picture, or call itself dual without being so.
+    const bool draws = std::ranges::any_of(fRecords, isCommentThat(&record::Comment::drawsInEmfPlus));
+    if (draws && (plusOnly != fRecords.end() || std::ranges::all_of(fRecords, isCommentOrMode))) {
+        fRecords.push_back(record::Undrawable{"EMF+ drawing that has no EMF records beside it"});
+    }
 }
 
 void Metafile::checkCompressedPixels() const {

@@ -27,6 +27,7 @@ public:
 
 private:
     void readHeader(Reader header);
+    void checkEmfPlus();
     void checkCompressedPixels() const;
 
     std::vector<std::uint8_t> fBytes;

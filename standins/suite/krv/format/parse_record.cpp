@@ -52,21 +52,6 @@ SetMiterLimit parseMiterLimit(Reader& in) {
     return {bits <= kLargestInteger ? bits : in.f32()};
 }
 
-bool offersPostScript(Bytes data) {
-    constexpr std::uint32_t kPublicComment = 0x43494447, kMultipleFormats = 0x40000004, kPostScript = 0x46535045;
-    Reader in(data);
-    if (in.left() < 8 || in.u32() != kPublicComment || in.u32() != kMultipleFormats) return false;
-    for (std::uint32_t formats = in.skip(kBoundsSize).u32(); formats > 0; --formats) {
-        if (Reader(in.take(16)).u32() == kPostScript) return true;
-    }
-    return false;
-}
-
-Comment parseComment(Reader& in) {
-    const Bytes data = in.take(in.u32());
-    return {data, offersPostScript(data)};
-}
-
 SetPaletteEntries parseSetPaletteEntries(Reader& in) {
     const std::uint32_t handle = in.u32(), first = in.u32();
     return {handle, first, parsePaletteEntries(in, in.u32())};

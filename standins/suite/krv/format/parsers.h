@@ -20,6 +20,7 @@ struct BitmapPlace {
 };
 
 Record parsePolyRecord(RecordType type, Reader& in);
+record::Comment parseComment(Reader& in);
 record::Gradient parseGradient(Reader& in);
 record::CreateObject parseObject(RecordType type, Reader& in);
 Palette parsePaletteEntries(Reader& in, std::uint32_t count);

@@ -211,7 +211,9 @@ struct Text {
 
 struct Comment {
     Bytes data;
-    bool embedsPostScript;  // The records that follow are then a picture of the same thing.
+    bool embedsPostScript = false;  // The records that follow are then a picture of the same thing.
+    bool beginsEmfPlusOnly = false;
+    bool drawsInEmfPlus = false;
 };
 
 struct Undrawable {
@@ -227,5 +229,10 @@ using Record =
                  record::AngleArc, record::BoxedShape, record::PathStep, record::ClipToPath, record::ClipToRect, record::ClipToRegion,
                  record::OffsetClip, record::SetMetaRegion, record::PaintRegion, record::SetPixel, record::Blit,
                  record::Gradient, record::Text, record::Comment, record::Undrawable>;
+
+template <class... Types>
+bool holds(const Record& record) {
+    return (std::holds_alternative<Types>(record) || ...);
+}
 
 }  // namespace krv

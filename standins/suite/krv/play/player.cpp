@@ -25,11 +25,6 @@ bool needsPaper(const Record& record) {
     return mode && mode->which == SetMode::Which::Mix && RasterOperation::fromMix(mode->value).needsPaper();
 }
 
-template <class... Types>
-bool holds(const Record& record) {
-    return (std::holds_alternative<Types>(record) || ...);
-}
-
 class Player {
 public:
     Player(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts, Warnings& warnings)
