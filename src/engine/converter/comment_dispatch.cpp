@@ -42,8 +42,12 @@ void EmfToPdfConv::handle(const LanguageComment& comment) {
 
 void EmfToPdfConv::handle(const EndUnicodeTextComment&) { fUnicodeRecovery.clearUnicodeText(); }
 
-void EmfToPdfConv::handle(const ExternalLinkComment&) {}
+void EmfToPdfConv::handle(const ExternalLinkComment& comment) {
+    if (fDocument->links) fDocument->links->addExternalLink(comment);
+}
 
-void EmfToPdfConv::handle(const InternalLinkComment&) {}
+void EmfToPdfConv::handle(const InternalLinkComment& comment) {
+    if (fDocument->links) fDocument->links->addInternalLink(comment);
+}
 
 }  // namespace vorn

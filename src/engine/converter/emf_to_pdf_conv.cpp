@@ -1,7 +1,9 @@
 #include "engine/converter/emf_to_pdf_conv.h"
 
+#include "host/addin.h"
 #include "platform/feature_switch.h"
 #include "platform/text.h"
+#include "structure/navigation/comment_annotations.h"
 
 namespace vorn {
 
@@ -11,9 +13,7 @@ EmfToPdfConv::EmfToPdfConv(VornDocType docType, const VornOfficeContext& context
     : fDocType(docType),
       fOfficeContext(context),
       fOptions(options),
-      fDocumentPath(documentName),
-      fOutputPath(outputName),
-      fHyperlinkBase(hyperlinkBase),
+      fLinkOrigins{std::u16string(hyperlinkBase), std::u16string(documentName), std::u16string(outputName)},
       fHeaderFooterOrderFeature(IsFeatureEnabled(u"2925538", FeatureDefault::Off)) {
     fUnicodeRecovery.setConformanceLevelA(options.conformance == PDFConformance::A2a ||
                                           options.conformance == PDFConformance::A3a);
@@ -29,11 +29,22 @@ EmfToPdfConv::Document::Document(const EmfToPdfConv& converter)
              .conformance = converter.fOptions.conformance,
              .standardsMode = converter.fOptions.standardsMode != 0,
              .refinementOn = !converter.fOptions.noTagRefinement1 && !converter.fOptions.noTagRefinement2,
-             .hostCallback = converter.fOfficeContext.hostCallback} {
-    if (!converter.fOptions.tagged) return;
-    structure.emplace(target, page, altTexts);
-    if (target.docType == VornDocType::Word && target.refinementOn)
+             .hostCallback = converter.fOfficeContext.hostCallback},
+      outline(target, pageRecords, converter.outlineRootTitle()) {
+    if (converter.fOptions.tagged) structure.emplace(target, page, altTexts);
+    if (structure && target.docType == VornDocType::Word && target.refinementOn) {
         structure->setRefiner(refinement.emplace(target, page));
+    }
+    if (converter.fOptions.createLinks) {
+        links.emplace(target, page, pageRecords, structure ? &structure->nodeTree() : nullptr, converter.fLinkOrigins);
+    }
+}
+
+OutlineBuilder::RootTitle EmfToPdfConv::outlineRootTitle() const {
+    if (fDocType != VornDocType::Word || fOptions.bookmarkMode != VornBookmarkMode::WordBookmarks) return nullptr;
+    return [addin = fOfficeContext.addin] {
+        return std::u16string(host::Addin(addin).string(VornStringId::OutlineRootTitle).view());
+    };
 }
 
 void EmfToPdfConv::beginDocument(std::uint32_t pass) {
@@ -45,7 +56,9 @@ void EmfToPdfConv::beginDocument(std::uint32_t pass) {
     }
 }
 
-void EmfToPdfConv::forgetDeletedPage() {}
+void EmfToPdfConv::forgetDeletedPage() {
+    if (fDocument) ForgetLastPage(fDocument->pageRecords);
+}
 
 void EmfToPdfConv::beginStructNodeFromExporter(std::uint32_t parentId, std::uint32_t order, const StructNodeInfo& node,
                                                std::uint32_t noContent) {
@@ -61,9 +74,13 @@ void EmfToPdfConv::endDocumentStructure() {
     if (fDocument && fDocument->structure) fDocument->structure->endDocumentStructure();
 }
 
-void EmfToPdfConv::addOutlineItem(const OutlineEntry&, std::int32_t) {}
+void EmfToPdfConv::addOutlineItem(const OutlineEntry& entry, std::int32_t parentId) {
+    if (fDocument) fDocument->outline.addOutlineItem(entry, parentId);
+}
 
-void EmfToPdfConv::addCommentAnnotations(const CommentNoteMap&) {}
+void EmfToPdfConv::addCommentAnnotations(const CommentNoteMap& notes) {
+    if (fDocument) BuildCommentAnnotations(notes, fDocument->pageRecords, fDocument->target);
+}
 
 HRESULT EmfToPdfConv::takeDocument(HostDocument* document) {
     if (!document) return E_INVALIDARG;

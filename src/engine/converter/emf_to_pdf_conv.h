@@ -9,7 +9,8 @@
 
 #include "engine/converter/page_player.h"
 #include "structure/navigation/comment_note.h"
-#include "structure/navigation/page_record.h"
+#include "structure/navigation/link_builder.h"
+#include "structure/navigation/outline_builder.h"
 #include "structure/refinement/word_refinement.h"
 #include "structure/tags/unicode_recovery.h"
 
@@ -69,10 +70,14 @@ private:
         AltTextQueue altTexts{target, page};
         std::optional<WordRefinement> refinement;
         std::optional<StructureBuilder> structure;  // With tagging on.
+        std::optional<LinkBuilder> links;           // With links on.
+        OutlineBuilder outline;
         std::optional<PagePlayer> player;
     };
 
     enum class Attempt { First, Rasterized };
+
+    OutlineBuilder::RootTitle outlineRootTitle() const;
 
     // page_conversion.cpp
     HRESULT convertPage(EMFStream& stream, const PageGeometry& geometry, Attempt attempt);
@@ -98,6 +103,7 @@ private:
     // finishing.cpp
     bool violatesPdfa() const;
     bool finishStructure() const;
+    bool resolveInternalLinks() const;
     bool writeStandards() const;
 
     // The port calls the comment callback without a word about whose page it draws.
@@ -106,9 +112,7 @@ private:
     const VornDocType fDocType;
     const VornOfficeContext& fOfficeContext;
     const VornConversionOptions& fOptions;
-    const std::u16string fDocumentPath;
-    const std::u16string fOutputPath;
-    const std::u16string fHyperlinkBase;
+    const LinkOrigins fLinkOrigins;
     const bool fHeaderFooterOrderFeature;
 
     VornConvertResultCode fErrorCode = VornConvertResultCode::Success;

@@ -2,6 +2,7 @@
 #include "engine/converter/emf_to_pdf_conv.h"
 #include "engine/standards/identification.h"
 #include "engine/standards/trim_boxes.h"
+#include "host/frame.h"
 #include "logging/engine_log.h"
 #include "structure/tags/role_map.h"
 
@@ -17,6 +18,10 @@ bool EmfToPdfConv::finishStructure() const {
     // The host's tag refinement brings a role map of its own.
     if (!document.refinement) writeRoleMap(document.structure->root(), fDocType, document.resources.minorPdfVersion());
     return writeMarkInfo(document.target.objects, document.structure->hasSuspects());
+}
+
+bool EmfToPdfConv::resolveInternalLinks() const {
+    return !fDocument->links || host::guarded([&] { fDocument->links->resolveInternalLinks(); });
 }
 
 bool EmfToPdfConv::writeStandards() const {
@@ -42,7 +47,7 @@ HRESULT EmfToPdfConv::finalizePDF() {
     }
     Document& document = *fDocument;
 
-    bool complete = finishStructure();
+    bool complete = finishStructure() && resolveInternalLinks();
     document.pageRecords.clear();
     // A document that lacks its mark, its identification or its fonts is not the one that was asked for.
     complete = complete && writeStandards() && document.resources.solluxResources().Commit();
