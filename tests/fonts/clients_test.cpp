@@ -5,22 +5,6 @@
 namespace vorn::test {
 namespace {
 
-// Offers a table in the place of the library's for as long as it lives.
-template <class Interface>
-class Replacement {
-public:
-    explicit Replacement(const Interface& table) { offer(table); }
-    ~Replacement() { offer(fOriginal); }
-
-private:
-    static void offer(const Interface& table) {
-        vusk::offer(table);
-        vusk::controls().moveUnregisterCount();
-    }
-
-    const Interface fOriginal = procs<Interface>();
-};
-
 class FontClients : public FontTest {
 public:
     const vusk::Ref<qw::Font> fLibraryFont = fontOf({});
@@ -33,13 +17,13 @@ TEST_F(FontClients, TheSecondVersionOfAnInterfaceIsUsedOnlyBesideTheFirst) {
     first.GetStyleName = [](QWObject, std::uint32_t* flag, auto...) -> VUSKErrorRef {
         return qw::answer(flag, version = 1);
     };
-    const Replacement firstReplacement(first);
+    fake(first);
     _t_QWFontDictInterfaceV2 second;
     second.GetStyleName = [](QWObject, std::uint32_t* flag, auto...) -> VUSKErrorRef {
         return qw::answer(flag, version = 2);
     };
     second.GetFontWeight = [](QWObject, std::uint32_t* weight) { return qw::answer(weight, 700); };
-    const Replacement secondReplacement(second);
+    fake(second);
 
     const std::tuple<const char*, int, std::uint32_t> cases[] = {
         {"", 2, 700},
@@ -72,7 +56,7 @@ TEST_F(FontClients, AFoundFontIsReleasedWhenItsInterfaceDoesNotBind) {
     table.FindFontSimple = [](QWObject, QWWord, QWObject* font, auto...) -> VUSKErrorRef {
         return qw::answer(font, qw::handleOf(fontOf({}).detach()));
     };
-    const Replacement replacement(table);
+    fake(table);
 
     CVUSKStringAtom name = "earlier";
     EXPECT_TRUE(set.FindFontSimple(0, name, 0, 0, 0, 0));
@@ -90,7 +74,7 @@ TEST_F(FontClients, ATranslationIsNeverReadPastItsBuffer) {
         *byteCount = 1000;
         return qw::answer(translated, 1);
     };
-    const Replacement replacement(table);
+    fake(table);
     EXPECT_EQ(translator.TranslateGlyphID(1).size(), 64U);
 }
 

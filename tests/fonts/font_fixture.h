@@ -5,11 +5,11 @@
 #include "standins/suite/qw/font_set.h"
 #include "standins/suite/qw/text.h"
 #include "tests/font_support/test_font.h"
-#include "tests/support/bound_client.h"
+#include "tests/support/fake_library.h"
 
 namespace vorn::test {
 
-class FontTest : public BoundClientTest {
+class FontTest : public FakeLibraryTest {
 public:
     static vusk::Ref<qw::Font> fontOf(const TestFont& font) {
         supplyFont(font);
