@@ -54,11 +54,18 @@ office::Description describe(const CommandLine& line) {
     return description;
 }
 
+// The suite logs only inside programs that it knows by name.
+const char16_t* programNameOf(office::Kind application) {
+    if (application == office::Kind::Excel) return u"EXCEL.EXE";
+    return application == office::Kind::Word ? u"WINWORD.EXE" : u"POWERPNT.EXE";
+}
+
 addin::Outcome convert(const CommandLine& line, office::Application& application, addin::Request request) {
     // The program lies in bin/ of the product's folder.
     const addin::Installation installation(
         platform::toNativePath(platform::executablePath()).parent_path().parent_path());
     if (!line.registry.empty()) importRegistry(line.registry);
+    platform::poseAs(programNameOf(application.description().application));
 
     ProgressBar bar(!line.quiet);
     request.onProgress = [&bar](const addin::Progress& progress) {

@@ -1,5 +1,7 @@
 #include "engine/libraries.h"
 
+#include <utility>
+
 #include "binding/client.h"
 #include "engine/library_paths.h"
 #include "host/tables.h"

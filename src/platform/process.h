@@ -8,6 +8,10 @@ namespace vorn::platform {
 std::u16string executablePath();
 std::u16string commandLine();
 
+// Gives `executablePath` another file name, for a program that plays another. Windows answers for itself, so there
+// this does nothing and the program has to be started under that name.
+void poseAs(std::u16string fileName);
+
 std::u16string temporaryFolder();
 
 // The user's application data that a low-integrity process may write: LocalAppDataLow, or $XDG_STATE_HOME.

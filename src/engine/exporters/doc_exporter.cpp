@@ -1,6 +1,6 @@
 #include "engine/exporters/doc_exporter.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/converter/emf_to_pdf_conv.h"
 #include "logging/engine_log.h"

@@ -9,6 +9,8 @@
 namespace vorn::platform {
 namespace {
 
+std::u16string gPosedName;
+
 std::filesystem::path folderFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value && value[0] == '/' ? value : "";
@@ -18,8 +20,11 @@ std::filesystem::path folderFromEnvironment(const char* name) {
 
 std::u16string executablePath() {
     std::error_code ignored;
-    return fromNativePath(std::filesystem::read_symlink("/proc/self/exe", ignored));
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    return fromNativePath(gPosedName.empty() ? path : path.replace_filename(gPosedName));
 }
+
+void poseAs(std::u16string fileName) { gPosedName = std::move(fileName); }
 
 std::u16string commandLine() {
     const auto bytes = readFile(u"/proc/self/cmdline");

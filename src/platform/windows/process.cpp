@@ -24,6 +24,8 @@ std::u16string systemFolder() {
 
 std::u16string executablePath() { return modulePathOf(GetModuleHandleW(nullptr)); }
 
+void poseAs(std::u16string) {}
+
 std::u16string commandLine() { return fromWide(GetCommandLineW()); }
 
 std::u16string temporaryFolder() {
