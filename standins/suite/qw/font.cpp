@@ -1,6 +1,7 @@
 #include "standins/suite/qw/font.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "standins/suite/qw/unicode.h"
 
@@ -98,8 +99,10 @@ std::u16string Font::translate(GlyphId glyph) const {
 std::u16string Font::textOf(GlyphId glyph) const {
     if (std::u16string text = translate(glyph); !text.empty()) return text;
     const std::vector<AccessPath> paths = fFace->accessPaths(glyph);
+    // The same choice as for announced text: a small capital is its capital, and Latin-1 goes before other scripts.
     const auto best = std::ranges::min_element(paths, {}, [](const AccessPath& path) {
-        return std::pair(isPrivateUse(path.characters.front()), path.characters.front() > 0xFF);
+        const char16_t first = path.characters.front();
+        return std::tuple(isPrivateUse(first), !path.featureTags.ends_with("c2sc"), first > 0xFF);
     });
     return best != paths.end() ? best->characters : unitsOf(kReplacementCharacter);
 }
