@@ -79,6 +79,18 @@ bool needsTags(PDFConformance standard) {
     return standard == PDFConformance::A1a || standard == PDFConformance::A2a || standard == PDFConformance::A3a;
 }
 
+// Of a PDF that was saved, but is not all that was asked for.
+void addShortfalls(const CommandLine& line, const addin::Request& request, addin::Outcome& outcome) {
+    if (needsTags(request.standard) && !request.tags) {
+        outcome.warnings.push_back({line.output, "without tags the document does not meet level A of PDF/A"});
+    }
+    for (std::size_t index = 0; index < request.sheets.size(); ++index) {
+        const std::uint32_t firstPage = outcome.firstPages[index];
+        if (firstPage != VornConversionResult::kSheetNotExported && firstPage != addin::Outcome::kUnwritten) continue;
+        outcome.warnings.push_back({{}, "sheet " + std::to_string(request.sheets[index]) + " is hidden or empty"});
+    }
+}
+
 Code run(const CommandLine& line) {
     const auto application = office::Application::open(describe(line));
     addin::Request request = line.request;
@@ -96,9 +108,7 @@ Code run(const CommandLine& line) {
               line);
         return outcome.code == Code::Success ? Code::Failed : outcome.code;
     }
-    if (needsTags(request.standard) && !request.tags) {
-        outcome.warnings.push_back({line.output, "without tags the document does not meet level A of PDF/A"});
-    }
+    addShortfalls(line, request, outcome);
     for (const office::Problem& warning : outcome.warnings) print(warning, line, "warning: ");
     return Code::Success;
 }

@@ -40,8 +40,7 @@ std::optional<Problem> Diagnosis::explain(const Outcome& outcome) const {
     if (fApplication.problem()) return fApplication.problem();
     if (outcome.code == Success) return std::nullopt;
     if (!outcome.messages.empty()) {
-        const bool hasDetail = fReportedFailure.has_value();
-        const std::string detail = hasDetail ? " (" + fReportedFailure->cause + ")" : "";
+        const std::string detail = fReportedFailure ? " (" + fReportedFailure->cause + ")" : "";
         return Problem{currentPage(), vorn::platform::toUtf8(outcome.messages.front()) + detail};
     }
     if (outcome.code == Cancelled) return Problem{{}, "the export was cancelled, or had nothing to export"};
@@ -52,7 +51,7 @@ std::optional<Problem> Diagnosis::explain(const Outcome& outcome) const {
 Problem Diagnosis::explainFailure() const {
     if (fReportedFailure) return *fReportedFailure;
     try {
-        if (office::readFile(fJobOptions).empty()) return {fJobOptions, "the file is empty"};
+        office::readFile(fJobOptions);
     } catch (const office::FileError& error) {
         return {fJobOptions, error.cause};
     }

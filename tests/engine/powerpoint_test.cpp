@@ -1,0 +1,84 @@
+#include "standins/office/powerpoint.h"
+
+#include "tests/engine/fixtures.h"
+
+namespace vorn::test {
+namespace {
+
+using addin::Records;
+using office::Variant;
+
+office::Description fiveSlides() {
+    office::Description description{.application = office::Kind::PowerPoint};
+    for (const office::Call& slide : pagesSaying({u"1", u"2", u"3", u"4", u"5"})) {
+        description.slides.push_back({.calls = {slide}});
+    }
+    description.slides[2].hidden = true;
+    return description;
+}
+
+auto rangeKind(std::uint32_t kind) {
+    return [kind](Records& r) { r.options.pageRangeKind = VornPageRangeKind{kind}; };
+}
+
+TEST(PowerPoint, ExportsTheChosenSlidesInTheOrderAskedFor) {
+    const struct {
+        addin::Request request;
+        std::vector<std::string> slides, calls;
+    } cases[] = {
+        {{}, {"1", "2", "4", "5"}, {"type 1 hidden 0"}},
+        {{.hiddenSlides = true}, {"1", "2", "3", "4", "5"}, {"type 1 hidden -1"}},
+        {{.slides = {{5, 5}, {1, 3}}}, {"5", "1", "2"}, {"type 4 hidden 0", "type 4 hidden 0"}},
+        {{.adjust = rangeKind(1)}, {"1"}, {"type 3 hidden 0"}},
+        {{.adjust = rangeKind(2)}, {"1"}, {"type 2 hidden 0"}},
+        {{.adjust = rangeKind(4)}, {"1", "2", "4", "5"}, {"type 1 hidden 0"}},
+    };
+    for (const auto& [request, slides, calls] : cases) {
+        office::PowerPoint application(fiveSlides());
+        EXPECT_EQ(pageTexts(convert(application, request).pdf), slides);
+        EXPECT_EQ(application.journal(), calls);
+    }
+}
+
+TEST(PowerPoint, TheSampleIsTaggedWithItsRoleMap) {
+    if (!haveSamples()) GTEST_SKIP();
+    const std::vector<std::string> all = pageTexts(convert(sample("powerpoint"), {.hiddenSlides = true}).pdf);
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_THAT(pageTexts(convert(sample("powerpoint")).pdf), ElementsAre(all[0], all[1], all[3], all[4]));
+
+    const Conversion made = convert(sample("powerpoint"), {.slides = {{1, 2}, {5, 5}}});
+    expectWellFormed(made.pdf);
+    EXPECT_THAT(pageTexts(made.pdf), ElementsAre(all[0], all[1], all[4]));
+    EXPECT_THAT(pdfSource(made.pdf), HasSubstr("/Slide /Sect"));
+    EXPECT_EQ(countOf(pdfSource(made.pdf), "/S /Slide"), 3u);
+}
+
+TEST(PowerPoint, ThePageSelectionMustHoldPrintRanges) {
+    const std::pair<Variant, Code> cases[] = {
+        {Variant::ofInt32(0x1234), Code::Failed},
+        {Variant::ofDispatch(nullptr), Code::Failed},
+        {office::Object::make()->variant(), Code::Failed},
+        {office::PowerPoint::makePrintRanges({})->variant(), Code::Cancelled},
+        {Variant::ofUnknown(office::PowerPoint::makePrintRanges({{1, 1}})->dispatch()), Code::Success},
+    };
+    for (const auto& [selection, code] : cases) {
+        const auto choose = [&selection = selection](Records& r) {
+            r.options.pageRangeKind = VornPageRangeKind::Range;
+            r.options.pageSelection = selection;
+        };
+        EXPECT_EQ(tryConvert(fiveSlides(), {.adjust = choose}).code, code) << selection.vt;
+    }
+}
+
+TEST(PowerPoint, NoRangeIsExportedAfterOneThatFailed) {
+    office::Description description = fiveSlides();
+    description.slides[1].calls = {privateUsePage()};
+    office::PowerPoint application(description);
+    const Conversion made =
+        tryConvert(application, {.standard = PDFConformance::A2a, .slides = {{1, 1}, {2, 2}, {4, 4}}});
+    EXPECT_EQ(made.code, Code::PdfaViolation);
+    EXPECT_EQ(application.journal().size(), 2u);
+}
+
+}  // namespace
+}  // namespace vorn::test

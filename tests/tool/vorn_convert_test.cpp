@@ -1,0 +1,178 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/engine/fixtures.h"
+#include "tests/support/folders.h"
+
+namespace vorn::test {
+namespace {
+
+using Words = std::vector<std::string>;
+using testing::AllOf;
+using testing::ContainsRegex;
+
+std::string exampleFile(const char* name) { return (sourceDir() / "examples" / name / "export.json").string(); }
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+class Tool : public testing::Test {
+protected:
+    static std::string write(const std::string& name, std::string_view contents) {
+        std::ofstream(scratchDir() / name, std::ios::binary) << contents;
+        return (scratchDir() / name).string();
+    }
+
+    static std::string write(const std::string& name, const office::Page& page) {
+        return write(name, {reinterpret_cast<const char*>(page.bytes.data()), page.bytes.size()});
+    }
+
+    CommandResult run(const Words& arguments, const Words& environment = {}) const {
+        Words line{"env"};
+        line.insert(line.end(), environment.begin(), environment.end());
+        line.insert(line.end(), {VORN_CONVERT, "-o", fOutput.string()});
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        return runCommand(line);
+    }
+
+    const std::filesystem::path& made(const Words& arguments, const Words& environment = {}) const {
+        EXPECT_THAT(run(arguments, environment), testing::FieldsAre(0, "", ""));
+        return fOutput;
+    }
+
+    const std::filesystem::path fOutput = scratchDir() / "out.pdf";
+    const std::string fReport = exampleFile("report");
+};
+
+TEST_F(Tool, MakesUntaggedPagesOfBareMetafiles) {
+    made({write("a.emf", pageSaying(u"one")), write("b.emf", pageSaying(u"two"))});
+    EXPECT_THAT(pageTexts(fOutput), ElementsAre("one", "two"));
+    EXPECT_THAT(pdfInfo(fOutput), ContainsRegex("Tagged: +no"));
+}
+
+TEST_F(Tool, EachSwitchTakesItsPartOutOrPutsItIn) {
+    const struct {
+        Words option;
+        const char* mark;
+        bool byDefault;
+    } cases[] = {
+        {{"--no-tags"}, "/StructTreeRoot", true},           {{"--no-links"}, "/Subtype /Link", true},
+        {{"--bookmarks", "none"}, "/Outlines", true},       {{"--no-refinement"}, "/ClassMap", true},
+        {{"--comments-as-notes"}, "/Subtype /Text", false}, {{"--standard", "a2b"}, "pdfaid:part", false},
+    };
+    const std::string plain = pdfSource(made({fReport}));
+    for (auto [option, mark, byDefault] : cases) {
+        option.push_back(fReport);
+        EXPECT_EQ(countOf(plain, mark) > 0, byDefault) << mark;
+        EXPECT_EQ(countOf(pdfSource(made(option)), mark) > 0, !byDefault) << mark;
+    }
+}
+
+TEST_F(Tool, ChoosesPagesSheetsAndSlides) {
+    for (const char* name : {"1", "2", "3"}) write(name, pageSaying(std::u16string(1, *name)));
+    const std::string calls = R"({"page": "1"}, {"page": "2"}, {"page": "3"})";
+    const std::string parts =
+        R"({"calls": [{"page": "1"}]}, {"hidden": true, "calls": [{"page": "2"}]}, {"calls": [{"page": "3"}]})";
+    const std::string word = write("w.json", R"({"application": "word", "calls": [)" + calls + "]}");
+    const std::string excel = write("e.json", R"({"application": "excel", "sheets": [)" + parts + "]}");
+    const std::string slides = write("p.json", R"({"application": "powerpoint", "slides": [)" + parts + "]}");
+
+    EXPECT_THAT(pageTexts(made({"--pages", "2-3", word})), ElementsAre("2", "3"));
+    EXPECT_THAT(pageTexts(made({"--sheets", "3,1", excel})), ElementsAre("1", "3"));
+    EXPECT_THAT(pageTexts(made({"--slides", "3,1-2", "--hidden-slides", slides})), ElementsAre("3", "1", "2"));
+}
+
+TEST_F(Tool, AFailureIsOneLineWithFileAndCauseAndLeavesTheOlderFile) {
+    const std::string good = write("good.emf", pageSaying(u"fine"));
+    const std::string missing = (scratchDir() / "missing").string();
+    const std::string lateGap = R"({"application": "excel", "protected": true,
+        "sheets": [{"calls": [{"page": "good.emf"}]}, {"calls": [{"page": "gap.emf"}]}]})";
+
+    const struct {
+        Words arguments;
+        int status;
+        const char* line;
+    } cases[] = {
+        {{}, 2, "input is required"},
+        {{"--loud", good}, 2, "--loud"},
+        {{"--standard", "a4", good}, 2, "--standard: \"a4\" is not one of"},
+        {{"--pages", "3-2", good}, 2, "--pages: \"3-2\""},
+        {{"--pages", "1-2", good}, 2, "good.emf: --pages: the document has no page 2"},
+        {{"--sheets", "1", fReport}, 2, "export.json: --sheets"},
+        {{fReport, good}, 2, "one description"},
+        {{missing + ".json"}, 3, "missing.json: "},
+        {{write("bad.json", "{\n\n]")}, 3, "bad.json: .*line 3"},
+        {{write("empty.json", R"({"application": "word", "calls": []})")}, 3, "empty.json: .*no pages"},
+        {{write("late.json", lateGap)}, 3, "gap.emf: "},
+        {{good, missing + ".emf"}, 3, "missing.emf: "},
+        {{good, write("text.emf", "Dear Sir")}, 3, "text.emf: not an enhanced metafile"},
+        {{good, write("damaged.emf", damagedPage())}, 3, "damaged.emf: .*record"},
+        {{"--job-options", missing + ".joboptions", good}, 3, "missing.joboptions: "},
+        {{"--job-options", write("bad.joboptions", "<\nKey (open"), good}, 3, "bad.joboptions: .*line 2"},
+        {{"--registry", write("bad.reg", "\n?"), good}, 3, "bad.reg: line 2"},
+        {{"--standard", "a2a", write("private.emf", privateUsePage())}, 8, "private.emf: .*PDF/A-2a"},
+    };
+    write("out.pdf", "older");
+    for (const auto& [arguments, status, line] : cases) {
+        const CommandResult result = run(arguments);
+        EXPECT_EQ(result.status, status) << line;
+        EXPECT_THAT(result.err, ContainsRegex(line));
+        EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
+        EXPECT_EQ(contentsOf(fOutput), "older") << line;
+    }
+
+    const CommandResult unwritable = runCommand({VORN_CONVERT, "-o", missing + "/out.pdf", good});
+    EXPECT_EQ(unwritable.status, 3);
+    EXPECT_THAT(unwritable.err, HasSubstr("missing/out.pdf: "));
+}
+
+TEST_F(Tool, WarnsOnceOfAMissingFace) {
+    const std::vector<std::uint16_t> glyphs = emf::asciiGlyphs(u"x");
+    const std::string file = write("a.emf", page(emf::Page().font({.face = u"No Such Face"}).glyphs({72, 90}, glyphs)));
+    const CommandResult result = run({"--quiet", file, file});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.err, ContainsRegex("a.emf: warning: .*No Such Face"));
+    EXPECT_EQ(countOf(result.err, "\n"), 1u);
+}
+
+TEST_F(Tool, WarnsWhenThePdfIsLessThanWasAskedFor) {
+    const std::string metafile = write("a.emf", pageSaying(u"one"));
+    const std::string sheets = write("a.json", R"({"application": "excel",
+        "sheets": [{"calls": [{"page": "a.emf"}]}, {"visible": false, "calls": [{"page": "a.emf"}]}]})");
+    EXPECT_THAT(run({"--sheets", "1-2", sheets}), testing::FieldsAre(0, "", HasSubstr("a.json: warning: sheet 2")));
+    EXPECT_THAT(run({"--standard", "a2a", metafile}),
+                testing::FieldsAre(0, "", HasSubstr("out.pdf: warning: without tags")));
+}
+
+TEST_F(Tool, GivesTheSameBytesForTheSameSourceDate) {
+    for (const char* standard : {"a2a", "x3"}) {
+        const Words arguments{"--comments-as-notes", "--standard", standard, fReport};
+        const std::string first = contentsOf(made(arguments, {"SOURCE_DATE_EPOCH=1700000000"}));
+        EXPECT_TRUE(contentsOf(made(arguments, {"SOURCE_DATE_EPOCH=1700000000"})) == first) << standard;
+        EXPECT_FALSE(contentsOf(made(arguments, {"SOURCE_DATE_EPOCH=1800000000"})) == first) << standard;
+    }
+}
+
+TEST_F(Tool, TheRegistryFileSwitchesOnALogThatTellsFailureFromSuccess) {
+    const std::string registry = write("log.reg", R"([HKEY_CURRENT_USER\Software\Quennel\Lumbrel Pellow\Orv\LumbLogging]
+"uEnableLumbLogging"=dword:00000008)");
+    const auto logOf = [&](const std::string& metafile) {
+        const std::filesystem::path log = scratchDir() / "Quennel/Lumbrel/Orv/Pellow/LumbLog/WINWORDlog.txt";
+        std::filesystem::remove(log);
+        run({"--registry", registry, metafile}, {"XDG_STATE_HOME=" + scratchDir().string()});
+        return contentsOf(log);
+    };
+
+    EXPECT_THAT(
+        logOf(write("good.emf", pageSaying(u"fine"))),
+        AllOf(HasSubstr("conversion has successfully completed."), HasSubstr("Completed with return value 0 .")));
+    EXPECT_THAT(logOf(write("damaged.emf", damagedPage())),
+                AllOf(HasSubstr("Failed in page no 1 with return value -2147467259 ."), HasSubstr("conversion failed."),
+                      Not(HasSubstr("successfully")), HasSubstr("Completed with return value 3 .")));
+}
+
+}  // namespace
+}  // namespace vorn::test
