@@ -48,6 +48,7 @@ Outcome AddIn::convert(office::Application& application, const Request& request,
     if (outcome.failure) return outcome;
 
     try {
+        if (request.beforeSave) request.beforeSave(document.get());
         pdf::save(document.get(), outcome.result, output, titleOf(application.description(), request.standard));
     } catch (const pdf::Error& error) {
         outcome.failure = {output, error.what()};

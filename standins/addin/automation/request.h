@@ -51,6 +51,8 @@ struct Request {
     std::function<bool(const Progress&)> onProgress;
     // Has the last word on the records.
     std::function<void(Records&)> adjust;
+    // May rework the document that the engine has handed over.
+    std::function<void(HostDocument)> beforeSave;
 };
 
 struct Outcome {

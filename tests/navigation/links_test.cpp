@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "tests/conversion_support/conversion.h"
+#include "tests/navigation/saved_navigation.h"
+#include "tests/pdf_support/readers.h"
+#include "tests/pdf_support/tags.h"
+
+namespace vorn::test {
+namespace {
+
+using emf::NodeType;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+constexpr emf::Box kArea{72, 80, 100, 14};
+
+emf::Page pageLinkingTo(const std::vector<std::u16string>& targets) {
+    emf::Page drawn;
+    drawn.text({72, 90}, u"Links");
+    for (const std::u16string& target : targets) drawn.link(kArea, target);
+    return drawn;
+}
+
+TEST(Links, AddressesAreEscapedUtf8AndOnlyExcelKeepsBrackets) {
+    const emf::Page drawn = pageLinkingTo({u"https://example.org/caf\u00E9 \U0001F600#top", u"", u"http://[::1]/a b"});
+    const std::string first = "URI https://example.org/caf%C3%A9%20%F0%9F%98%80#top";
+
+    EXPECT_THAT(linksOf(convert(wordDocument({drawn})).pdf), ElementsAre(first, "URI http://%5B::1%5D/a%20b"));
+    EXPECT_THAT(linksOf(convert(workbook({drawn})).pdf), ElementsAre(first, "URI http://[::1]/a b"));
+    EXPECT_THAT(linksOf(convert(wordDocument({drawn}), {.links = false}).pdf), ElementsAre());
+}
+
+TEST(Links, FilesBesideTheDocumentAreNamedFromThePdf) {
+    office::Description document = wordDocument({pageLinkingTo(
+        {u"Pl%20an.xlsx", u"../old/\u03A9.docx", u"file:///D:/data/a.csv", uR"(sub\b.txt)", u"gone.docx#_Toc42"})});
+    document.fullName = uR"(C:\docs\2024\report.docx)";
+    const auto savingAs = [](const char16_t* output) {
+        return addin::Request{.adjust = [=](addin::Records& records) { records.context.outputPath = output; }};
+    };
+
+    const Conversion beside = convert(document, savingAs(uR"(C:\docs\2024\report.pdf)"));
+    EXPECT_THAT(linksOf(beside.pdf), ElementsAre("Launch Pl an.xlsx", "Launch ..\\old\\\xCE\xA9.docx",
+                                                 R"(Launch D:\data\a.csv)", R"(Launch sub\b.txt)"));
+    EXPECT_EQ(PdfFile(beside.pdf).source("Root/Pages/Kids/0/Annots/2/A/F/F"), "(/D/data/a.csv)");
+    EXPECT_EQ(linksOf(convert(document, savingAs(uR"(C:\docs\out\report.pdf)")).pdf).at(0),
+              R"(Launch ..\2024\Pl an.xlsx)");
+
+    document.hyperlinkBase = u"https://example.org/files/";
+    EXPECT_EQ(linksOf(convert(document).pdf).at(0), "URI https://example.org/files/Pl%20an.xlsx");
+}
+
+TEST(Links, UnderAStandardTheyPrintAndLaunchNothing) {
+    emf::Page drawn = pageLinkingTo({u"https://example.org", uR"(C:\a.docx)"});
+    drawn.link(kArea, emf::Destination{0, {0, 0}});
+
+    const Conversion made = convert(wordDocument({drawn}), {.standard = PDFConformance::A2b});
+    EXPECT_THAT(linksOf(made.pdf), ElementsAre("URI https://example.org", "page 0 at 0 792"));
+    PdfFile file(made.pdf);
+    for (const QPDFObjectHandle& link : annotationsOf(file, 0, "Link")) {
+        EXPECT_EQ(follow(link, "F").unparse(), "4");
+        EXPECT_EQ(follow(link, "Border").unparse(), "[ 0 0 0 ]");
+        EXPECT_EQ(follow(link, "C").unparse(), "[ 0 0 0 ]");
+        EXPECT_EQ(follow(link, "H").unparse(), "/I");
+    }
+}
+
+TEST(Links, InternalOnesArePlacedWithTheBoxOfTheirTargetPage) {
+    emf::Page first, second(720, 360);
+    first.link(kArea, emf::Destination{1, {10.5f, 20.25f}}).link(kArea, emf::Destination{2, {0, 0}});
+    second.link(kArea, emf::Destination{0, {72, 100}}).comment(emf::internalLinkComment(kArea, {1, {1, 2}}));
+
+    const Conversion made = convert(wordDocument({first, second}));
+    EXPECT_THAT(linksOf(made.pdf, 0), ElementsAre("page 1 at 11 340", "nowhere"));
+    EXPECT_THAT(linksOf(made.pdf, 1), ElementsAre("page 0 at 72 692", "page 1 at 1 358"));
+}
+
+TEST(Links, EachFormOfRectangleLandsOnThePage) {
+    constexpr float kInfinite = std::numeric_limits<float>::infinity();
+    constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+    const std::u16string url = u"https://example.org/an/address/long/enough";
+    const std::pair<emf::Fields, std::array<double, 4>> cases[] = {
+        {emf::externalLinkFloatComment({10.5f, 20, 30, 40}, url), {10.5, 732, 40.5, 772}},
+        {emf::externalLinkComment({10, 20, 30, 40}, u"www.a.org"), {10, 732, 40, 772}},
+        {emf::externalLinkComment({10, 20, 30, 40}, url, {{2, 0, 0, -2, 5, 700}}), {25, 580, 85, 660}},
+        {emf::internalLinkComment({10, 20, 30, 40}, {}, {{0, 1, -1, 0, 100, 200}}), {40, 210, 80, 240}},
+        {emf::externalLinkFloatComment({-1e9f, kNotANumber, kInfinite, 1}, url), {-32768, 792, 32768, 792}},
+        {emf::externalLinkFloatComment({0, -32700, 1, 32700}, url), {0, 792, 1, 32768}},
+    };
+    emf::Page drawn;
+    for (const auto& [comment, expected] : cases) drawn.comment(comment);
+
+    PdfFile file(convert(wordDocument({drawn})).pdf);
+    const auto links = annotationsOf(file, 0, "Link");
+    ASSERT_EQ(links.size(), std::size(cases));
+    for (std::size_t index = 0; index < links.size(); ++index) {
+        EXPECT_THAT(rectOf(links[index]), Pointwise(DoubleNear(0.01), cases[index].second)) << index;
+    }
+}
+
+TEST(Links, OnlyThoseInALinkOrReferenceJoinTheTagsAndARetriedPageHasThemOnce) {
+    emf::Page drawn;
+    drawn.begin({.type = NodeType::P, .parent = emf::kRoot}).text({72, 60}, u"See").link(kArea, u"www.outside.org");
+    drawn.begin(NodeType::Link).text({72, 90}, u"web").link(kArea, u"www.inside.org").end();
+    drawn.begin(NodeType::Reference).text({72, 120}, u"next").link(kArea, emf::Destination{1, {0, 0}}).end().end();
+    emf::Page retried = drawn;
+    retried.embeddedPostScript({72, 200, 50, 50});
+
+    for (const emf::Page& second : {drawn, retried}) {
+        office::Description document = wordDocument({drawn, second});
+        document.calls.push_back(office::Outline{.title = u"Second", .page = 1});
+        const Conversion made = convert(document, {.refinement = false});
+
+        EXPECT_EQ(tagTree(made.pdf), "P(# Link(# @) Reference(# @)) P(# Link(# @) Reference(# @))");
+        expectSoundStructure(made.pdf);
+        for (const int index : {0, 1}) {
+            EXPECT_THAT(linksOf(made.pdf, index),
+                        ElementsAre("URI www.outside.org", "URI www.inside.org", "page 1 at 0 792"));
+        }
+        EXPECT_THAT(bookmarksOf(made.pdf), ElementsAre("Second: page 1 at 0 792"));
+    }
+}
+
+// Office counts four pages here; the second and the fourth are empty, and are deleted at the end of their passes.
+TEST(Links, NothingLeadsToADeletedPageOfAWorkbookAndLaterSheetsFindTheirOwn) {
+    emf::Page linking;
+    linking.text({72, 90}, u"Cells");
+    for (const std::uint32_t target : {0, 1, 2, 3}) linking.link(kArea, emf::Destination{target, {0, 0}});
+    emf::Page retried = linking;
+    retried.embeddedPostScript({72, 200, 50, 50});
+    emf::Page empty;
+    empty.link(kArea, emf::Destination{0, {0, 0}});
+
+    using office::Outline;
+    office::Description book{.application = office::Kind::Excel, .isProtected = true};
+    book.sheets.push_back({.calls = {page(linking), page(empty), Outline{.id = 1, .title = u"Before", .page = 1},
+                                     Outline{.parent = 1, .title = u"First", .page = 0}}});
+    book.sheets.push_back({.calls = {page(retried), page(empty), Outline{.id = 2, .title = u"After", .page = 1},
+                                     Outline{.parent = 2, .title = u"Second", .page = 2}}});
+
+    const Conversion made = convert(book);
+    ASSERT_EQ(PdfFile(made.pdf).pages().size(), 2u);
+    for (const int index : {0, 1}) {
+        EXPECT_THAT(linksOf(made.pdf, index), ElementsAre("page 0 at 0 792", "nowhere", "page 1 at 0 792", "nowhere"));
+    }
+    EXPECT_THAT(bookmarksOf(made.pdf), ElementsAre("Before: nowhere", "-First: page 0 at 0 792", "After: nowhere",
+                                                   "-Second: page 1 at 0 792"));
+    expectWellFormed(made.pdf);
+}
+
+}  // namespace
+}  // namespace vorn::test
