@@ -94,7 +94,7 @@ TEST_F(Structure, ALongParentTreeIsSavedInLeaves) {
     EXPECT_EQ(PdfFile(pdf).source("Root/StructTreeRoot/ParentTree/Kids/2/Limits"), "[ 4000 4099 ]");
 }
 
-TEST_F(Structure, ElementsOfOneStyleShareTheirAttributes) {
+TEST_F(Structure, ElementsOfOneStyleShareAClass) {
     const auto refinement = host::TagRefinement::create(document());
     const host::Page page = addPage();
     for (const char* size : {"10.500000", "10.500000", "20.000000"}) {
@@ -104,16 +104,18 @@ TEST_F(Structure, ElementsOfOneStyleShareTheirAttributes) {
         refinement.lookup(element).set(host::StyleValue::FontSize, size);
     }
     addElement("Footnote");
+    host::StructTreeRoot::of(document()).kid(0).setClass("PictBulletList"_atom);
     refinement.setMostFrequentSize("10,5");
     savePages();
 
     PdfFile file(save());
     const QPDFObjectHandle root = file.at("Root/StructTreeRoot");
-    EXPECT_EQ(follow(root, "K/0/A").unparseResolved(),
+    EXPECT_EQ(follow(root, "ClassMap/Style1").unparse(),
               "<< /O /CSS-2.00 /font-family (Courier New) /font-size (10.5pt) >>");
-    EXPECT_EQ(follow(root, "K/0/A").getObjGen(), follow(root, "K/1/A").getObjGen());
-    EXPECT_EQ(follow(root, "K/2/A/font-size").unparse(), "(20pt)");
-    EXPECT_TRUE(follow(root, "K/3/A").isNull());
+    EXPECT_EQ(follow(root, "K/0/C").unparse() + follow(root, "K/1/C").unparse(),
+              "[ /PictBulletList /Style1 ][ /Style1 ]");
+    EXPECT_EQ(file.attribute(follow(root, "K/2"), "font-size"), "(20pt)");
+    EXPECT_TRUE(follow(root, "K/3/C").isNull());
     EXPECT_EQ(follow(root, "RoleMap/Footnote").unparse(), "/Note");
     EXPECT_EQ(follow(root, "ClassMap/BodyText/font-size").unparse(), "(10.5pt)");
 }

@@ -15,6 +15,17 @@ PdfFile::PdfFile(const std::filesystem::path& path) {
 
 QPDFObjectHandle PdfFile::at(std::string_view way) { return follow(fPdf.getTrailer(), way); }
 
+std::string PdfFile::attribute(QPDFObjectHandle element, std::string_view name) {
+    std::vector<QPDFObjectHandle> objects = itemsOf(element.getKey("/A"));
+    for (QPDFObjectHandle named : itemsOf(element.getKey("/C"))) {
+        objects.push_back(at("Root/StructTreeRoot/ClassMap" + named.getName()));
+    }
+    for (const QPDFObjectHandle& object : objects) {
+        if (!follow(object, name).isNull()) return follow(object, name).unparseResolved();
+    }
+    return "null";
+}
+
 QPDFObjectHandle follow(QPDFObjectHandle from, std::string_view way) {
     std::istringstream steps{std::string(way)};
     for (std::string step; std::getline(steps, step, '/');) {

@@ -23,6 +23,10 @@ public:
     // The same in PDF's syntax, with spaces as qpdf puts them: "[ 0 0 612 792 ]".
     std::string source(std::string_view way) { return at(way).unparseResolved(); }
 
+    // An attribute of a structure element, from its attribute objects or else its classes: "font-weight" gives
+    // "(bold)". "null" when it has none.
+    std::string attribute(QPDFObjectHandle element, std::string_view name);
+
 private:
     std::string fBytes;
     QPDF fPdf;

@@ -25,8 +25,8 @@ private:
 
 // Those that are needed for every structure element.
 namespace name {
-inline const Name A = "A", Alt = "Alt", K = "K", Lang = "Lang", MC = "MC", MCID = "MCID", OBJR = "OBJR", Obj = "Obj",
-                  P = "P", Pg = "Pg", S = "S", StructElem = "StructElem", Type = "Type";
+inline const Name A = "A", Alt = "Alt", C = "C", K = "K", Lang = "Lang", MC = "MC", MCID = "MCID", OBJR = "OBJR",
+                  Obj = "Obj", P = "P", Pg = "Pg", S = "S", StructElem = "StructElem", Type = "Type";
 }
 
 }  // namespace addin::pdf

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kOwner = "CSS-2.00";
 constexpr const char* kPropertyNames[] = {"font-family", "font-size", "font-style", "font-weight", "color"};
+constexpr const char* kStyleClass = "Style";
 constexpr const char* kBodyClass = "BodyText";
 
 constexpr std::pair<const char*, const char*> kWordRoles[] = {
@@ -75,10 +76,7 @@ StyleAttributes* TagRefinement::find(Value element) const {
 }
 
 Value TagRefinement::attributeObject(const StyleAttributes::Values& values) {
-    Value& object = fObjects[values];
-    if (object) return object;
-    object = fDocument.dictionary({{"O", fDocument.name(kOwner)}}).makeIndirect();
-    object.dictionary().ofStructureTree = true;
+    const Value object = fDocument.dictionary({{"O", fDocument.name(kOwner)}});
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!values[i]) continue;
         const std::string text =
@@ -88,15 +86,27 @@ Value TagRefinement::attributeObject(const StyleAttributes::Values& values) {
     return object;
 }
 
+Name TagRefinement::classOf(const StyleAttributes::Values& values) {
+    const auto [known, isNew] = fClasses.try_emplace(values);
+    if (isNew) {
+        known->second = Name(kStyleClass + std::to_string(fClasses.size()));
+        fDocument.structureTree().defineClass(known->second, attributeObject(values));
+    }
+    return known->second;
+}
+
 void TagRefinement::prepareForSaving() {
-    static const Name ownerKey = "O", owner = kOwner;
     constexpr StyleAttributes::Values kUnset{};
     for (const StyleAttributes& attributes : fAttributes) {
         if (!attributes.element || attributes.values == kUnset) continue;
-        std::vector<Value>& objects = attributesOf(attributes.element);
-        // An earlier save has left its own.
-        std::erase_if(objects, [&](Value object) { return object.get(ownerKey) == fDocument.name(owner); });
-        objects.push_back(attributeObject(attributes.values));
+        // An array also for one class: Poppler warns of every CSS attribute that it reaches in any other way.
+        const Value classes = fDocument.array();
+        // An array that is there already is that of an earlier save.
+        Value own = attributes.element.get(name::C);
+        if (own.is(Value::Kind::Array)) own = own.items().size() > 1 ? own.items().front() : Value();
+        if (own) classes.items().push_back(own);
+        classes.items().push_back(fDocument.name(classOf(attributes.values)));
+        attributes.element.put(name::C, classes);
     }
     if (fBodyStyle.values != kUnset)
         fDocument.structureTree().defineClass(kBodyClass, attributeObject(fBodyStyle.values));

@@ -1,4 +1,4 @@
-// Keeps the text styles of Word's structure elements, and writes them as attributes when the document is saved.
+// Keeps the text styles of Word's structure elements, and writes them as attribute classes when the document is saved.
 #pragma once
 
 #include <array>
@@ -41,20 +41,21 @@ public:
     StyleAttributes* find(Value element) const;
     void setBodyValue(HostStyleValue which, std::string_view text) { fBodyStyle.set(which, text); }
 
-    // Elements of one style share one attribute object.
+    // Each style becomes a class of the ClassMap, which its elements name.
     void prepareForSaving();
 
 private:
     friend StyleAttributes;
 
     Value attributeObject(const StyleAttributes::Values& values);
+    Name classOf(const StyleAttributes::Values& values);
 
     Document& fDocument;
     std::unordered_set<std::string> fTexts;
     std::deque<StyleAttributes> fAttributes;
     std::unordered_map<std::uint64_t, StyleAttributes*> fByElement;
     StyleAttributes fBodyStyle{.refinement = *this};
-    std::map<StyleAttributes::Values, Value> fObjects;
+    std::map<StyleAttributes::Values, Name> fClasses;
 };
 
 }  // namespace addin::pdf

@@ -77,7 +77,7 @@ constinit const HostStructEditProcs kStructEditProcs{
     }),
     .setElementAltText = entry<setAltText>(),
     .setElementClass = entry([](Value element, Name name) {
-        element.put("C", element.store().name(name));
+        element.put(name::C, element.store().name(name));
         treeOf(element).defineClass(name);
     }),
     .newAttributeObject = entry([](Document& document, Name owner, bool indirect, HostObject& attributes) {
