@@ -167,7 +167,8 @@ float drawList(Sheet& sheet, emf::Node node, const emf::Box& firstLine, const st
         const emf::Font bullet = sans(runs.front().font.size, kTeal, true);
         sheet.begin(NodeType::LI).begin(NodeType::LBody).language(emf::kEnglish);
         const float width = sheet.write({firstLine.x + indent / 4, y}, u"\u2022", bullet);
-        sheet.write({firstLine.x + indent / 4 + width, y}, u" ", bullet);
+        // Word sets the space after a bullet in Arial, and the engine knows a list label by that.
+        sheet.font({.face = u"Arial", .size = bullet.size}).text({firstLine.x + indent / 4 + width, y}, u" ");
         y = sheet.flow({firstLine.x + indent, y}, firstLine.width - indent, firstLine.height, runs) +
             firstLine.height / 4;
         sheet.end().end();

@@ -108,7 +108,7 @@ void writeFirstPage(Report& report) {
     report.beginPage();
     report.line(report.node(), u"A year on the water", sans(32, kNavy, true), 10);
     report.line(report.node(), u"Passengers, punctuality and the first electric crossings", sans(13, kGray), 20);
-    drawSeascape(report.sheet(), report.node(), report.room(128, 12));
+    drawSeascape(report.sheet(), report.node(), report.room(150, 12));
     report.keyFigures({{u"1,284,000 ", u"passengers, up 11%"},
                        {u"97.0% ", u"of sailings on time"},
                        {u"24% ", u"less fuel than in 2023"}});
@@ -116,7 +116,8 @@ void writeFirstPage(Report& report) {
     report.heading(1, u"Summary");
     report.paragraph(
         {{u"More people crossed the sound in 2024 than in any year since the service began. Every month was "
-          u"busier than the year before, and the boats kept better time although they were fuller. The ",
+          u"busier than in 2023, and the boats kept better time although they were a good deal fuller than they used "
+          u"to be. The ",
           kBody},
          {u"figures for each route", kLink, {}, emf::Destination{1, {kLeft, kTop}}},
          {u" show where the gains were made.", kBody}});

@@ -25,7 +25,9 @@ std::string contentsOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-Fields emfPlusHeader(bool dual) { return Fields().raw("EMF+").u16(0x4001).u16(dual).i32({28, 16, 0xDBC01002, 1, 600, 600}); }
+Fields emfPlusHeader(bool dual) {
+    return Fields().raw("EMF+").u16(0x4001).u16(dual).i32({28, 16, 0xDBC01002, 1, 600, 600});
+}
 
 TEST(Player, ADamagedPageIsRefusedWithItsCause) {
     const auto patched = [](std::size_t fromEnd, std::uint8_t value) {
@@ -43,7 +45,8 @@ TEST(Player, ADamagedPageIsRefusedWithItsCause) {
         {patched(20, 16), "cut short"},
         {page(Drawing()(kPolygon, {0, 0, 0, 0, 0x20000001, 1, 1})), "too short"},
         {page(Drawing()(kPolyPolygon, {0, 0, 0, 0, 1, 1, 9, 1, 1})), "more points"},
-        {page(Drawing()(kExtTextOutW, {0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0xFFFFFFFC, 0, 0, 0, 0, 0, 0})), "outside the record"},
+        {page(Drawing()(kExtTextOutW, {0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0xFFFFFFFC, 0, 0, 0, 0, 0, 0})),
+         "outside the record"},
         {page(Drawing()(kComment, {100})), "too short"},
         {page(Drawing()(kGradientFill, {0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1})), "outside the record"},
         {page(Drawing()(kSetWorldTransform, {0x7FC00000, 0, 0, 0, 0, 0})), "not finite"},
@@ -58,11 +61,22 @@ TEST(Player, ADamagedPageIsRefusedWithItsCause) {
 }
 
 TEST(Player, OnlyADualEmfPlusPageIsPlayed) {
-    expectPictures({{"dual", emf::Page(96, 96).comment(emfPlusHeader(true)).fill({0, 0, 48, 48}, 0xFF0000), "RR.. RR.. .... ...."}});
-    EXPECT_THAT(tryConvert(wordDocument({emf::Page().comment(emfPlusHeader(false))})).failure, testing::Optional(saying("EMF+ only")));
+    expectPictures({{"dual", emf::Page(96, 96).comment(emfPlusHeader(true)).fill({0, 0, 48, 48}, 0xFF0000),
+                     "RR.. RR.. .... ...."}});
+    EXPECT_THAT(tryConvert(wordDocument({emf::Page().comment(emfPlusHeader(false))})).failure,
+                testing::Optional(saying("EMF+ only")));
 
     const emf::Page hollow = emf::Page().comment(emfPlusHeader(true).u16(0x400A).u16(0).i32({12, 0}));
     EXPECT_THAT(convert(wordDocument({hollow})).warnings, ElementsAre(saying("EMF+ drawing")));
+}
+
+TEST(Player, ADrawingThatLiesMirroredAboveItsFrameIsBroughtIn) {
+    emf::Bytes bytes = Drawing()(kRectangle, {0, -400, 400, 0}).bytes();
+    constexpr std::size_t kBoundsField = 8;
+    std::ranges::copy(Fields{0, -799, 799, 0}.bytes(), bytes.begin() + kBoundsField);
+    const Conversion made = convert(documentOf({.bytes = bytes}));
+    VORN_SKIP_WITHOUT_READERS();
+    EXPECT_THAT(renderPage(made.pdf).at(24, 24), ElementsAre(255, 0, 0));
 }
 
 TEST(Player, WhatCannotBeDrawnIsWarnedOfOnceAndTheRestIsDrawn) {
@@ -75,8 +89,10 @@ TEST(Player, WhatCannotBeDrawnIsWarnedOfOnceAndTheRestIsDrawn) {
 
 TEST(Player, EmbeddedPostScriptIsDrawnFromItsPictureAtTheSecondAttempt) {
     const emf::Bitmap preview = emf::rgbBitmap(1, 1, [](int, int) { return 0x0000FF; });
-    expectPictures({{"retried", emf::Page(96, 96).fill({0, 0, 96, 24}, 0xFF0000).embeddedPostScript({0, 48, 48, 48}, preview), "RRRR .... BB.. BB.."},
-                    {"the next page", Drawing().cover(), "RRRR RRRR RRRR RRRR"}});
+    expectPictures(
+        {{"retried", emf::Page(96, 96).fill({0, 0, 96, 24}, 0xFF0000).embeddedPostScript({0, 48, 48, 48}, preview),
+          "RRRR .... BB.. BB.."},
+         {"the next page", Drawing().cover(), "RRRR RRRR RRRR RRRR"}});
 }
 
 TEST(Player, RecordsThatMultiplyEachOthersCostAreCutShort) {
@@ -91,7 +107,8 @@ TEST(Player, RecordsThatMultiplyEachOthersCostAreCutShort) {
 TEST(Player, OtherProgramsMetafilesConvertAndTheirDamagedCopiesDoNoHarm) {
     if (!std::filesystem::exists(sharedDir() / "emf")) GTEST_SKIP() << "the sample metafiles are not there";
     office::Description all = wordDocument({});
-    for (const auto& file : std::filesystem::directory_iterator(sharedDir() / "emf/sound")) all.calls.push_back(office::Page{file});
+    for (const auto& file : std::filesystem::directory_iterator(sharedDir() / "emf/sound"))
+        all.calls.push_back(office::Page{file});
     expectWellFormed(convert(all).pdf);
 
     for (const auto& file : std::filesystem::directory_iterator(sharedDir() / "emf/damaged")) {
@@ -106,7 +123,8 @@ TEST(Examples, AreWhatTheirGeneratorWrites) {
     ASSERT_EQ(runCommand({(buildDir() / "bin/vorn-examples").string(), fresh.string()}).status, 0);
     for (const auto& file : std::filesystem::recursive_directory_iterator(fresh)) {
         const auto committed = sourceDir() / "examples" / file.path().lexically_relative(fresh);
-        EXPECT_TRUE(file.is_directory() || contentsOf(file) == contentsOf(committed)) << "build update-examples: " << committed;
+        EXPECT_TRUE(file.is_directory() || contentsOf(file) == contentsOf(committed))
+            << "build update-examples: " << committed;
     }
 }
 

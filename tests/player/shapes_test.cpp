@@ -15,12 +15,11 @@ Drawing combinedWithTopHalf(Combine mode) {
     return clippedToLeftHalf()(kExtSelectClipRgn, Fields{region.size(), mode}.raw(region)).cover();
 }
 
-Drawing& triangle(Drawing&& drawing) {
-    return drawing(kBeginPath).poly(kPolygon, {0, 0, 900, 0, 0, 900})(kEndPath);
-}
+Drawing& triangle(Drawing&& drawing) { return drawing(kBeginPath).poly(kPolygon, {0, 0, 900, 0, 0, 900})(kEndPath); }
 
 Drawing nestedSquares(int fillMode) {
-    return Drawing()(kSetPolyFillMode, {fillMode})(kBeginPath).cover()(kRectangle, {200, 200, 600, 600})(kEndPath)(kFillPath, {0, 0, 0, 0});
+    return Drawing()(kSetPolyFillMode, {fillMode})(kBeginPath)
+        .cover()(kRectangle, {200, 200, 600, 600})(kEndPath)(kFillPath, {0, 0, 0, 0});
 }
 
 TEST(Player, MappingPlacesWhatIsDrawn) {
@@ -29,15 +28,19 @@ TEST(Player, MappingPlacesWhatIsDrawn) {
         {"pixels", Drawing()(kRectangle, quarter), "RR.. RR.. .... ...."},
         {"extents need a mode", Drawing()(kSetWindowExt, {4, 4})(kRectangle, quarter), "RR.. RR.. .... ...."},
         {"anisotropic, y upwards",
-         Drawing()(kSetMapMode, {8})(kSetWindowExt, {4, 2})(kSetViewportExt, {800, -800})(kSetViewportOrg, {0, 800})(kRectangle, {0, 0, 1, 1}),
+         Drawing()(kSetMapMode, {8})(kSetWindowExt, {4, 2})(kSetViewportExt, {800, -800})(kSetViewportOrg, {0, 800})(
+             kRectangle, {0, 0, 1, 1}),
          ".... .... R... R..."},
-        {"isotropic", Drawing()(kSetMapMode, {7})(kSetWindowExt, {4, 2})(kSetViewportExt, {800, 800})(kRectangle, {0, 0, 1, 1}),
+        {"isotropic",
+         Drawing()(kSetMapMode, {7})(kSetWindowExt, {4, 2})(kSetViewportExt, {800, 800})(kRectangle, {0, 0, 1, 1}),
          "R... .... .... ...."},
         {"thousandths of an inch", Drawing()(kSetMapMode, {5})(kRectangle, {0, 0, 1000, -333}), "RRR. .... .... ...."},
         {"quarter turn",
-         Drawing()(kSetWorldTransform, Fields().f32({0, 1, -1, 0, 800, 0}))(kRectangle, {0, 0, 600, 200}), "...R ...R ...R ...."},
+         Drawing()(kSetWorldTransform, Fields().f32({0, 1, -1, 0, 800, 0}))(kRectangle, {0, 0, 600, 200}),
+         "...R ...R ...R ...."},
         {"transform applied first",
-         Drawing()(kSetWorldTransform, Fields().f32({2, 0, 0, 2, 0, 0}))(kModifyWorldTransform, Fields().f32({1, 0, 0, 1, 200, 0}).i32(2))(kRectangle, {0, 0, 100, 100}),
+         Drawing()(kSetWorldTransform, Fields().f32({2, 0, 0, 2, 0, 0}))(
+             kModifyWorldTransform, Fields().f32({1, 0, 0, 1, 200, 0}).i32(2))(kRectangle, {0, 0, 100, 100}),
          "..R. .... .... ...."},
         {"restored two levels",
          Drawing()(kSaveDc).brush(kBlue)(kSaveDc)(kSetWindowOrg, {-400, 0})(kRestoreDc, {-2})(kRectangle, quarter),
@@ -52,20 +55,23 @@ TEST(Player, ShapesCoverWhatTheyShould) {
         {"round rectangle", Drawing()(kRoundRect, {0, 0, 1600, 800, 800, 800}), ".RRR RRRR RRRR .RRR"},
         {"pie", Drawing()(kPie, rightToTop), "..RR ..RR .... ...."},
         {"pie, clockwise", Drawing()(kSetArcDirection, {2})(kPie, rightToTop), "RR.. RR.. RRRR RRRR"},
-        {"chord", Drawing()(kChord, {-200, -200, 1000, 1000, 800, 400, 400, 0}), "...R .... .... ...."},
+        {"chord", Drawing()(kChord, {-100, -100, 900, 900, 400, 0, 400, 800}), "RR.. RR.. RR.. RR.."},
         {"narrow polygon", Drawing().poly(kPolygon16, {-100, 0, 700, 0, -100, 800}), "RRR. RR.. R... ...."},
         {"even-odd", nestedSquares(1), "RRRR R..R R..R RRRR"},
         {"winding", nestedSquares(2), "RRRR RRRR RRRR RRRR"},
         {"curve in a path",
-         Drawing()(kBeginPath)(kMoveTo, {0, 800}).poly(kPolyBezierTo16, {200, -50, 600, -50, 800, 800})(kEndPath)(kFillPath, {0, 0, 0, 0}),
+         Drawing()(kBeginPath)(kMoveTo, {0, 800})
+             .poly(kPolyBezierTo16, {300, -50, 500, -50, 800, 800})(kEndPath)(kFillPath, {0, 0, 0, 0}),
          ".... .RR. .RR. RRRR"},
-        {"framed region",
-         Drawing()(kFrameRgn, Fields{0, 0, 0, 0, 48, 4, 200, 200}.raw(regionOf({0, 0, 800, 800}))), "RRRR R..R R..R RRRR"},
+        {"framed region", Drawing()(kFrameRgn, Fields{0, 0, 0, 0, 48, 4, 200, 200}.raw(regionOf({0, 0, 800, 800}))),
+         "RRRR R..R R..R RRRR"},
     });
 }
 
 TEST(Player, PensDrawTheirWidthEndsAndDashes) {
-    const auto line = [](std::uint32_t style, int from, int to) { return Drawing().pen(style, 200)(kMoveTo, {from, 300})(kLineTo, {to, 300}); };
+    const auto line = [](std::uint32_t style, int from, int to) {
+        return Drawing().pen(style, 200)(kMoveTo, {from, 300})(kLineTo, {to, 300});
+    };
     expectPictures({
         {"flat ends", line(kFlatEnds, 150, 650), ".... .KK. .... ...."},
         {"square ends", line(kSquareEnds, 150, 650), ".... KKKK .... ...."},
@@ -73,9 +79,13 @@ TEST(Player, PensDrawTheirWidthEndsAndDashes) {
         {"on the frame", Drawing().pen(0, 160).cover(), "RRRR RRRR RRRR RRRR"},
         {"inside the frame", Drawing().pen(kInsideFrame, 160).cover(), "KKKK KRRK KRRK KKKK"},
         {"stretched with the page",
-         Drawing()(kSetWorldTransform, Fields().f32({1, 0, 0, 10, 0, 0})).pen(kFlatEnds, 40).poly(kPolyline, {0, 40, 800, 40}),
+         Drawing()(kSetWorldTransform, Fields().f32({1, 0, 0, 10, 0, 0}))
+             .pen(kFlatEnds, 40)
+             .poly(kPolyline, {0, 40, 800, 40}),
          ".... KKKK KKKK ...."},
-        {"widened", Drawing().pen(0, 100)(kBeginPath)(kRectangle, {100, 100, 700, 700})(kEndPath)(kWidenPath)(kFillPath, {0, 0, 0, 0}),
+        {"widened",
+         Drawing().pen(0, 100)(kBeginPath)(kRectangle, {100, 100, 700, 700})(kEndPath)(kWidenPath)(kFillPath,
+                                                                                                   {0, 0, 0, 0}),
          "RRRR R..R R..R RRRR"},
     });
 }
@@ -88,8 +98,11 @@ TEST(Player, ClipsCombineInEveryMode) {
         {"difference", combinedWithTopHalf(kDifference), ".... .... RR.. RR.."},
         {"copy", combinedWithTopHalf(kCopy), "RRRR RRRR .... ...."},
         {"excluded", Drawing()(kExcludeClipRect, {200, 200, 600, 600}).cover(), "RRRR R..R R..R RRRR"},
-        {"lifted", clippedToLeftHalf().cover()(kExtSelectClipRgn, {0, kCopy}).brush(kBlue)(kRectangle, {0, 0, 800, 200}), "BBBB RR.. RR.. RR.."},
-        {"the meta region stays", clippedToLeftHalf()(kSetMetaRgn)(kExtSelectClipRgn, {0, kCopy}).cover(), "RR.. RR.. RR.. RR.."},
+        {"lifted",
+         clippedToLeftHalf().cover()(kExtSelectClipRgn, {0, kCopy}).brush(kBlue)(kRectangle, {0, 0, 800, 200}),
+         "BBBB RR.. RR.. RR.."},
+        {"the meta region stays", clippedToLeftHalf()(kSetMetaRgn)(kExtSelectClipRgn, {0, kCopy}).cover(),
+         "RR.. RR.. RR.. RR.."},
         {"moved", clippedToLeftHalf()(kOffsetClipRgn, {200, 0}).cover(), ".RR. .RR. .RR. .RR."},
         {"path", triangle(Drawing())(kSelectClipPath, {kCopy}).cover(), "RRRR RRR. RR.. R..."},
         {"path xor rectangle", triangle(clippedToLeftHalf())(kSelectClipPath, {kXor}).cover(), "..RR ..R. .... .R.."},
@@ -97,16 +110,25 @@ TEST(Player, ClipsCombineInEveryMode) {
 }
 
 TEST(Player, BrushesGradientsAndMixesGiveTheirColours) {
-    const auto vertex = [](int x, int y, unsigned red, unsigned blue) { return Fields{x, y}.u16(red << 8).u16(0).u16(blue << 8).u16(0); };
+    const auto vertex = [](int x, int y, unsigned red, unsigned blue) {
+        return Fields{x, y}.u16(red << 8).u16(0).u16(blue << 8).u16(0);
+    };
     const auto gradient = [&](int mode) {
-        return Drawing()(kGradientFill, Fields{0, 0, 0, 0, 2, 1, mode}.raw(vertex(0, 0, 255, 0)).raw(vertex(800, 800, 0, 255)).i32({0, 1}));
+        return Drawing()(
+            kGradientFill,
+            Fields{0, 0, 0, 0, 2, 1, mode}.raw(vertex(0, 0, 255, 0)).raw(vertex(800, 800, 0, 255)).i32({0, 1}));
     };
     const auto pattern = [](krv::RecordType type, const emf::Bitmap& tile) {
         const Fields fields{6, 0, 32, tile.info.size(), 32 + tile.info.size(), tile.bits.size()};
-        return Drawing()(kSetTextColor, {kBlue})(kSetBkColor, {kYellow})(type, Fields(fields).raw(tile.info).raw(tile.bits)).select(6).cover();
+        return Drawing()(kSetTextColor, {kBlue})(kSetBkColor, {kYellow})(type,
+                                                                         Fields(fields).raw(tile.info).raw(tile.bits))
+            .select(6)
+            .cover();
     };
     const auto mixed = [](int mix) {
-        return Drawing().brush(kYellow)(kRectangle, {0, 0, 400, 800})(kSetRop2, {mix}).brush(0xFFFF00)(kRectangle, {0, 0, 800, 400});
+        return Drawing()
+            .brush(kYellow)(kRectangle, {0, 0, 400, 800})(kSetRop2, {mix})
+            .brush(0xFFFF00)(kRectangle, {0, 0, 800, 400});
     };
     Fields stripes;
     for (int row = 0; row < 400; ++row) stripes.i32(row < 200 ? -1 : 0);
@@ -115,13 +137,23 @@ TEST(Player, BrushesGradientsAndMixesGiveTheirColours) {
         {"horizontal gradient", gradient(0), "R~~B R~~B R~~B R~~B"},
         {"vertical gradient", gradient(1), "RRRR ~~~~ ~~~~ BBBB"},
         {"triangle",
-         Drawing()(kGradientFill, Fields{0, 0, 0, 0, 3, 1, 2}.raw(vertex(0, 0, 255, 0)).raw(vertex(700, 0, 255, 0)).raw(vertex(0, 700, 255, 0)).i32({0, 1, 2})),
+         Drawing()(kGradientFill, Fields{0, 0, 0, 0, 3, 1, 2}
+                                      .raw(vertex(0, 0, 255, 0))
+                                      .raw(vertex(700, 0, 255, 0))
+                                      .raw(vertex(0, 700, 255, 0))
+                                      .i32({0, 1, 2})),
          "RRR. RR.. R... ...."},
-        {"hatch on its background", Drawing()(kSetBkMode, {2})(kSetBkColor, {kYellow}).brush(kYellow, 2, 4).cover(), "YYYY YYYY YYYY YYYY"},
-        {"colour pattern", pattern(kCreateDibPatternBrush, emf::rgbBitmap(400, 8, [](int x, int) { return x < 200 ? 0xFF0000 : 0x00FF00; })),
+        {"hatch on its background", Drawing()(kSetBkMode, {2})(kSetBkColor, {kYellow}).brush(kYellow, 2, 4).cover(),
+         "YYYY YYYY YYYY YYYY"},
+        {"colour pattern",
+         pattern(kCreateDibPatternBrush,
+                 emf::rgbBitmap(400, 8, [](int x, int) { return x < 200 ? 0xFF0000 : 0x00FF00; })),
          "RGRG RGRG RGRG RGRG"},
         {"monochrome pattern", pattern(kCreateMonoBrush, bitmapOf(32, 400, 1, {}, stripes)), "BBBB YYYY BBBB YYYY"},
-        {"palette index", Drawing()(kCreatePalette, Fields{7}.u16(0x300).u16(2).i32({kRed, kGreen}))(kSelectPalette, {7}).brush(0x01000001).cover(),
+        {"palette index",
+         Drawing()(kCreatePalette, Fields{7}.u16(0x300).u16(2).i32({kRed, kGreen}))(kSelectPalette, {7})
+             .brush(0x01000001)
+             .cover(),
          "GGGG GGGG GGGG GGGG"},
         {"and", mixed(9), "GGCC GGCC YY.. YY.."},
         {"xor", mixed(7), "MMRR MMRR YY.. YY.."},

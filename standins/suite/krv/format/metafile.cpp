@@ -12,10 +12,14 @@ constexpr std::size_t kFramingSize = 8;
 constexpr std::uint64_t kBasePixels = 20'000'000;
 constexpr std::uint64_t kPixelsPerByte = 100;
 
+bool isMode(const Record& record) { return holds<record::SetMode>(record); }
+
 bool isCommentOrMode(const Record& record) { return holds<record::Comment, record::SetMode>(record); }
 
 auto isCommentThat(bool record::Comment::*property) {
-    return [=](const Record& record) { return holds<record::Comment>(record) && std::get<record::Comment>(record).*property; };
+    return [=](const Record& record) {
+        return holds<record::Comment>(record) && std::get<record::Comment>(record).*property;
+    };
 }
 
 std::uint64_t compressedPixels(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -27,6 +31,13 @@ std::uint64_t compressedPixels(const Record& record) {
         return compressedPixels(blit->source) + compressedPixels(blit->mask);
     }
     return 0;
+}
+
+// Whether the drawing would all but miss the frame, and fills it once it is mirrored.
+bool liesMirroredAbove(const Rect& bounds, const Rect& frame) {
+    const double slack = frame.height() / 10;
+    return bounds.bottom < frame.top + slack && std::abs(-bounds.bottom - frame.top) < slack &&
+           std::abs(-bounds.top - frame.bottom) < slack;
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ Metafile::Metafile(std::vector<std::uint8_t> bytes) : fBytes(std::move(bytes)) {
 }
 
 void Metafile::readHeader(Reader header) {
-    const Rect frame = header.skip(16).rect();
+    const Rect bounds = header.rect(), frame = header.rect();
     if (header.u32() != kEmfSignature) throw Refusal("it has no EMF signature");
     const std::uint64_t descriptionLength = header.skip(16).u32();
     header.at(header.u32(), 2 * descriptionLength);
@@ -70,11 +81,12 @@ void Metafile::readHeader(Reader header) {
     // The frame is in hundredths of a millimetre.
     const Point scale = Point{pixels.x / millimetres.x, pixels.y / millimetres.y} * 0.01;
     fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
+    fDevice.upwards = liesMirroredAbove(bounds, fFrame);
 }
 
 void Metafile::checkEmfPlus() {
     const auto plusOnly = std::ranges::find_if(fRecords, isCommentThat(&record::Comment::beginsEmfPlusOnly));
-    if (plusOnly == fRecords.begin() && !fRecords.empty()) {
+    if (plusOnly != fRecords.end() && std::all_of(fRecords.begin(), plusOnly, isMode)) {
         throw Refusal("the metafile is EMF+ only; just EMF and dual EMF+ pages can be converted");
     }
     // A page may hold an EMF+ picture, or call itself dual without being so.

@@ -7,6 +7,7 @@ namespace krv {
 // The size of what a page was recorded for.
 struct Device {
     Point pixels, millimetres;
+    bool upwards = false;  // Its y axis had been turned round before the recording began.
 };
 
 // An enhanced metafile of which every record has been checked.

@@ -10,8 +10,8 @@ void Mapping::setMode(std::uint32_t mode) {
     if (mode == kPixels) {
         fWindowExtent = fViewportExtent = {1, 1};
     } else if (mode != kAnisotropic) {
-        fWindowExtent = fMillimetres * kUnitsPerMillimetre[mode - kPixels - 1];
-        fViewportExtent = {fPixels.x, -fPixels.y};
+        fWindowExtent = fDevice.millimetres * kUnitsPerMillimetre[mode - kPixels - 1];
+        fViewportExtent = {fDevice.pixels.x, -fDevice.pixels.y};
     }
 }
 
@@ -29,8 +29,8 @@ void Mapping::scaleExtent(bool viewport, Point factor) {
 }
 
 void Mapping::keepIsotropic() {
-    const double across = std::abs(fViewportExtent.x / fWindowExtent.x * fMillimetres.x / fPixels.x);
-    const double down = std::abs(fViewportExtent.y / fWindowExtent.y * fMillimetres.y / fPixels.y);
+    const double across = std::abs(fViewportExtent.x / fWindowExtent.x * fDevice.millimetres.x / fDevice.pixels.x);
+    const double down = std::abs(fViewportExtent.y / fWindowExtent.y * fDevice.millimetres.y / fDevice.pixels.y);
     if (across > down) {
         fViewportExtent.x *= down / across;
     } else {
@@ -49,7 +49,9 @@ void Mapping::modifyTransform(const record::ModifyTransform& change) {
 
 Matrix Mapping::toDevice() const {
     const double x = fViewportExtent.x / fWindowExtent.x, y = fViewportExtent.y / fWindowExtent.y;
-    return fWorld.then({x, 0, 0, y, fViewportOrigin.x - fWindowOrigin.x * x, fViewportOrigin.y - fWindowOrigin.y * y});
+    const Matrix toViewport{
+        x, 0, 0, y, fViewportOrigin.x - fWindowOrigin.x * x, fViewportOrigin.y - fWindowOrigin.y * y};
+    return fWorld.then(toViewport).then(Matrix::scaling(1, fDevice.upwards ? -1 : 1));
 }
 
 }  // namespace krv

@@ -7,7 +7,7 @@ namespace krv {
 // From logical coordinates to the pixels of the recording device: the world transform, then window to viewport.
 class Mapping {
 public:
-    explicit Mapping(const Device& device) : fPixels(device.pixels), fMillimetres(device.millimetres) {}
+    explicit Mapping(const Device& device) : fDevice(device) {}
 
     void setMode(std::uint32_t mode);
     void setOrigin(bool viewport, Point origin);
@@ -23,7 +23,7 @@ private:
 
     void keepIsotropic();
 
-    Point fPixels, fMillimetres;
+    Device fDevice;
     std::uint32_t fMode = kPixels;
     Point fWindowOrigin, fWindowExtent{1, 1}, fViewportOrigin, fViewportExtent{1, 1};
     Matrix fWorld;

@@ -73,7 +73,8 @@ Matrix Painter::tilePlacement(double width, double height) const {
 Ink Painter::hatched(const Brush& brush, RasterOperation operation) {
     Ink ink = solid(fState.resolve(brush.color), operation);
     if (!ink.paint) return ink;
-    const Color color = operation(fState.resolve(brush.color), kBlack, ink.blend <= BlendMode::Darken ? kWhite : kBlack);
+    const Color color =
+        operation(fState.resolve(brush.color), kBlack, ink.blend <= BlendMode::Darken ? kWhite : kBlack);
     vusk::Ref<torl::Paint>& paint = fHatches[{color, brush.hatch}];
     if (!paint) paint = torl::Paint::fromRgb(torl::ShapePattern{hatchLines(brush.hatch), toTorl(color)});
     const double size = kHatchPixels * std::max(fState.pixelSize(), kScreenPixel);
@@ -108,8 +109,8 @@ Ink Painter::patterned(const Brush& brush, RasterOperation operation) {
         const Layer layer = layerOf(std::move(effect));
         ink = {torl::Paint::fromRgb(torl::ImagePattern{imageOf(layer.pixels)}), {}, layer.blend};
     }
-    ink.placement =
-        tilePlacement(brush.pattern->width() * fState.pixelSize(), brush.pattern->height() * fState.deviceToPage.yScale());
+    ink.placement = tilePlacement(brush.pattern->width() * fState.pixelSize(),
+                                  brush.pattern->height() * fState.deviceToPage.yScale());
     return ink;
 }
 
@@ -135,9 +136,15 @@ void Painter::draw(const Outline& outline, std::optional<FillRule> filled, bool 
         return;
     }
     // A line runs through the middle of the pixels that its coordinates name.
-    const Outline centred = outline.transformed(translation(linearPart(fState.deviceToPage).apply(Point{0.5, 0.5})));
+    const Outline centred = outline.transformed(translation(Point{0.5, -0.5} * hairline()));
     if (filled) fill(centred, *filled, *fState.brush, mix);
     stroke(centred);
+}
+
+// One pixel, but no more than suits a picture that is only a few pixels large and meant to be scaled up.
+double Painter::hairline() const {
+    constexpr double kFewestLines = 400;
+    return std::min(fState.pixelSize(), std::max(fCanvas.page().width(), fCanvas.page().height()) / kFewestLines);
 }
 
 bool Painter::penIsThin() const {
@@ -157,12 +164,15 @@ torl::LineStyle Painter::lineStyle(double unit) const {
     using Join = vorn::TORLLineJoin;
     const Pen& pen = *fState.pen;
     const bool thin = penIsThin();
-    const double width = thin ? fState.pixelSize() : pen.width * unit;
+    const double width =
+        thin ? std::max(hairline(), pen.kind == Pen::Kind::Simple ? pen.width * unit : 0) : pen.width * unit;
     torl::LineStyle style{toCoordinate(width)};
     style.miterLimit = std::max(1.0f, toCoordinate(fState.miterLimit));
     if (!thin) {
         style.cap = pen.cap == Pen::Cap::Flat ? Cap::Butt : pen.cap == Pen::Cap::Square ? Cap::Square : Cap::Round;
-        style.join = pen.join == Pen::Join::Miter ? Join::Miter : pen.join == Pen::Join::Bevel ? Join::Bevel : Join::Round;
+        style.join = pen.join == Pen::Join::Miter   ? Join::Miter
+                     : pen.join == Pen::Join::Bevel ? Join::Bevel
+                                                    : Join::Round;
     } else {
         style.miterLimit = 2;
     }
@@ -203,7 +213,8 @@ Outline Painter::widened(const Outline& outline) const {
     // Paid for first, as a short path can widen into a vast one.
     for (const torl::Polyline& line : outline.flattened(kFinestDetail)) {
         for (Point from = line.points.back(); const Point to : line.points) {
-            const double dashes = period > 0 ? (to - std::exchange(from, to)).length() / period * style.dashes.size() : 0;
+            const double dashes =
+                period > 0 ? (to - std::exchange(from, to)).length() / period * style.dashes.size() : 0;
             fBudget.spend(static_cast<std::uint64_t>(kPointsInPiece * (1 + toCoordinate(dashes))));
         }
     }
@@ -217,7 +228,8 @@ void Painter::gradient(const record::Gradient& gradient) {
     if (gradient.mode == Mode::Triangles) {
         const auto corner = [&](std::size_t i) { return torl::MeshVertex{vertices[i].at, toTorl(vertices[i].color)}; };
         torl::TriangleMesh mesh;
-        for (std::size_t i = 0; i < vertices.size(); i += 3) mesh.triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
+        for (std::size_t i = 0; i < vertices.size(); i += 3)
+            mesh.triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
         if (!mesh.triangles.empty()) fCanvas.shade(*torl::Paint::fromRgb(std::move(mesh)), toPage);
         return;
     }
@@ -227,7 +239,8 @@ void Painter::gradient(const record::Gradient& gradient) {
         const Matrix placement = Rect::at(from, to - from).fromUnitSquare().then(toPage);
         const Point end = gradient.mode == Mode::Horizontal ? Point{1, 0} : Point{0, 1};
         const auto paint = torl::Paint::fromRgb(torl::AxialGradient{{}, end, toTorl(fromColor), toTorl(toColor)});
-        fCanvas.within(Outline::of(torl::kUnitSquare).transformed(placement), [&] { fCanvas.shade(*paint, placement); });
+        fCanvas.within(Outline::of(torl::kUnitSquare).transformed(placement),
+                       [&] { fCanvas.shade(*paint, placement); });
     }
 }
 

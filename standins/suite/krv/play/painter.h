@@ -33,6 +33,7 @@ private:
     Ink patterned(const Brush& brush, RasterOperation operation);
     Matrix tilePlacement(double width, double height) const;
     void stroke(const Outline& outline);
+    double hairline() const;
     bool penIsThin() const;
     torl::LineStyle lineStyle(double unit) const;
 
