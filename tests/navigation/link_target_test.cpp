@@ -56,6 +56,8 @@ TEST(LinkTargets, BareNamesLieBesideTheDocument) {
         {"", "www.example.org/a", "www.example.org/a"},
         {"", tooLong, tooLong},
     });
+    EXPECT_EQ(toUtf8(ResolveLinkTarget(u"a.docx", u"", u"https://example.org/team/report.docx").text),
+              "https://example.org/team/a.docx");
 }
 
 TEST(LinkTargets, FileUrlsBecomePathsButSharesStayUrls) {

@@ -59,6 +59,9 @@ LinkTarget ResolveLinkTarget(std::u16string_view target, std::u16string_view hyp
     if (platform::isFileUrl(target)) return {resolveFileUrl(target)};
     if (!hyperlinkBase.empty() && IsRelativeFileTarget(target)) return {joinToBase(hyperlinkBase, target)};
     if (isBareFileName(target)) {
+        // Office names a document on a web server by its URL.
+        if (platform::isUrl(documentPath))
+            return {joinToBase(documentPath.substr(0, documentPath.rfind(u'/')), target)};
         if (auto path = pathBeside(documentPath, target)) return {std::move(*path), true};
     }
     return {std::u16string(target)};
