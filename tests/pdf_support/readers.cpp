@@ -103,9 +103,9 @@ PagePicture::Rgb PagePicture::at(int x, int y) const {
     return {sample(0), sample(1), sample(2)};
 }
 
-PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex) {
+PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex, Renderer renderer) {
     const std::string number = std::to_string(pageIndex + 1);
-    const std::string ppm = outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()});
+    const std::string ppm = renderer == Renderer::Poppler ? outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()}) : outputOf({"mutool", "draw", "-r", "72", "-F", "ppm", "-o", "-", pdf.string(), number});
     PagePicture picture;
     std::string magic;
     std::istringstream(ppm) >> magic >> picture.width >> picture.height;

@@ -40,7 +40,7 @@ std::string pdfOutline(const std::filesystem::path& pdf);    // A line for each 
 // The whole file with its streams decoded and its objects written out one entry to a line.
 std::string pdfSource(const std::filesystem::path& pdf);
 
-// A page as pdftoppm draws it, one pixel to the point.
+// A page as a reader draws it, one pixel to the point.
 struct PagePicture {
     using Rgb = std::array<int, 3>;
 
@@ -51,6 +51,8 @@ struct PagePicture {
     std::string samples;
 };
 
-PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex = 0);
+enum class Renderer { Poppler, MuPDF };
+
+PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex = 0, Renderer renderer = Renderer::Poppler);
 
 }  // namespace vorn::test

@@ -6,7 +6,6 @@ namespace sollux {
 namespace {
 
 using torl::Pixels;
-using Encoding = PdfObjects::Encoding;
 
 std::uint64_t checksumOf(const torl::Bytes& bytes) { return crc32_z(0, bytes.data(), bytes.size()); }
 
@@ -39,21 +38,21 @@ HostObject ImageStore::write(const torl::Image& image, Fidelity fidelity) {
     const HostObject space = fSpaces.objectOf(image.space());
     const HostObject attributes = attributesOf(colors, space);
     if (image.isTranslucent()) {
-        PdfObjects::put(attributes, {{"SMask", writeLossless(image.alpha(), attributesOf(image.alpha(), fSpaces.objectOf({})), fSettings.gray)}});
+        PdfObjects::put(attributes, {{"SMask", writeLossless(image.alpha(), attributesOf(image.alpha(), fSpaces.objectOf({})))}});
     } else if (!image.alpha().empty()) {
         PdfObjects::put(attributes, {{"Mask", writeStencil(image.alpha())}});
     }
 
     if (!image.jpeg().empty()) return writeJpeg(image.jpeg(), attributes);
-    if (image.isMonochrome()) return writePacked(colors, 1, attributes, fSettings.compressMonochrome);
+    if (image.isMonochrome()) return writePacked(colors, 1, attributes);
     const ImageCompression& compression = colors.channels == 1 ? fSettings.gray : fSettings.color;
     if (fidelity == Fidelity::AsConfigured && wantsJpeg(colors, compression)) {
         if (const auto jpeg = torl::encodeJpeg(colors, compression.quality)) return writeJpeg(*jpeg, attributes);
     }
-    if (fSettings.usePalettes && colors.channels > 1 && compression.method != ImageCompression::None) {
+    if (fSettings.usePalettes && colors.channels > 1) {
         if (const auto indexed = palettize(colors)) return writeIndexed(*indexed, space, attributes);
     }
-    return writeLossless(colors, attributes, compression);
+    return writeLossless(colors, attributes);
 }
 
 // In PDF a mask paints where its bit is 0.
@@ -62,16 +61,15 @@ HostObject ImageStore::writeStencil(const Pixels& mask) const {
     for (std::uint8_t& sample : bits.samples) sample = sample < 128;
     const HostObject attributes = attributesOf(mask, {});
     PdfObjects::put(attributes, {{"ImageMask", fObjects.boolean(true)}});
-    return writePacked(bits, 1, attributes, fSettings.compressMonochrome);
+    return writePacked(bits, 1, attributes);
 }
 
 HostObject ImageStore::writeJpeg(const torl::Bytes& jpeg, HostObject attributes) const {
     PdfObjects::put(attributes, {{"Filter", fObjects.name("DCTDecode")}});
-    return fObjects.stream(jpeg, attributes, Encoding::AsItIs);
+    return fObjects.stream(jpeg, attributes, PdfObjects::Encoding::AsItIs);
 }
 
-HostObject ImageStore::writeLossless(const Pixels& pixels, HostObject attributes, const ImageCompression& compression) const {
-    if (compression.method == ImageCompression::None) return fObjects.stream(pixels.samples, attributes, Encoding::AsItIs);
+HostObject ImageStore::writeLossless(const Pixels& pixels, HostObject attributes) const {
     const HostObject predictor = fObjects.dictionary({{"Predictor", fObjects.integer(12)}, {"Colors", fObjects.integer(pixels.channels)}, {"Columns", fObjects.integer(pixels.width)}});
     PdfObjects::put(attributes, {{"DecodeParms", predictor}});
     return fObjects.stream(predictFromAbove(pixels), attributes);
@@ -81,12 +79,12 @@ HostObject ImageStore::writeIndexed(const Palettized& pixels, HostObject base, H
     const int highest = std::ranges::max(pixels.indexes.samples);
     const std::string palette(pixels.palette.begin(), pixels.palette.end());
     PdfObjects::put(attributes, {{"ColorSpace", fObjects.array({fObjects.name("Indexed"), base, fObjects.integer(highest), fObjects.string(palette)})}});
-    return writePacked(pixels.indexes, highest < 2 ? 1 : highest < 4 ? 2 : highest < 16 ? 4 : 8, attributes, true);
+    return writePacked(pixels.indexes, highest < 2 ? 1 : highest < 4 ? 2 : highest < 16 ? 4 : 8, attributes);
 }
 
-HostObject ImageStore::writePacked(const Pixels& pixels, int bits, HostObject attributes, bool compress) const {
+HostObject ImageStore::writePacked(const Pixels& pixels, int bits, HostObject attributes) const {
     PdfObjects::put(attributes, {{"BitsPerComponent", fObjects.integer(bits)}});
-    return fObjects.stream(packSamples(pixels, bits), attributes, compress ? Encoding::Deflate : Encoding::AsItIs);
+    return fObjects.stream(packSamples(pixels, bits), attributes);
 }
 
 HostObject ImageStore::attributesOf(const Pixels& pixels, HostObject space) const {

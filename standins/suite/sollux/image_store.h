@@ -23,9 +23,9 @@ private:
     HostObject write(const torl::Image& image, Fidelity fidelity);
     HostObject writeStencil(const torl::Pixels& mask) const;
     HostObject writeJpeg(const torl::Bytes& jpeg, HostObject attributes) const;
-    HostObject writeLossless(const torl::Pixels& pixels, HostObject attributes, const ImageCompression& compression) const;
+    HostObject writeLossless(const torl::Pixels& pixels, HostObject attributes) const;
     HostObject writeIndexed(const Palettized& pixels, HostObject base, HostObject attributes) const;
-    HostObject writePacked(const torl::Pixels& pixels, int bits, HostObject attributes, bool compress) const;
+    HostObject writePacked(const torl::Pixels& pixels, int bits, HostObject attributes) const;
     HostObject attributesOf(const torl::Pixels& pixels, HostObject space) const;
 
     PdfObjects fObjects;

@@ -3,9 +3,26 @@
 #include "standins/suite/torl/text_outline.h"
 
 namespace sollux {
+namespace {
 
 using torl::expect;
+using vorn::TORLBlendMode;
 using vorn::VUSKContainer;
+
+// The area of the mark, in opaque white.
+Mark inWhite(Mark mark, TORLBlendMode mode) {
+    if (const auto* picture = std::get_if<ImageMark>(&mark.shape)) {
+        mark.shape = FillMark{torl::Outline::of(torl::kUnitSquare).transformed(picture->placement), torl::FillRule::NonZero};
+    } else if (std::holds_alternative<ShadingMark>(mark.shape)) {
+        mark.shape = FillMark{torl::Outline::of(mark.state.clip ? mark.state.clip->bounds : kLargestPage), torl::FillRule::NonZero};
+    }
+    mark.state.paint = vusk::make<torl::Paint>(torl::ColorSpace{}, torl::Solid{{1}});
+    mark.state.alpha = 1;
+    mark.state.blendMode = mode;
+    return mark;
+}
+
+}  // namespace
 
 PagePort::PagePort(Resources& resources, HostContent page) : GStatePort(objectClass()), fResources(&resources), fPage(page), fWriter(resources) {
     if (!page) throw std::invalid_argument("there is no content to draw into");
@@ -68,8 +85,7 @@ void PagePort::draw(Mark mark) {
     if (mark.state.clip && !mark.state.clip->bounds.hasArea()) return;
     try {
         inHostFrame([&] {
-            if (fResources->allowsTransparency()) return fWriter.write(mark, currentContent());
-            drawWithoutTransparency(std::move(mark));
+            fResources->allowsTransparency() ? drawWithTransparency(mark) : drawWithoutTransparency(std::move(mark));
         });
     } catch (const std::exception& failure) {
         fResources->warn(std::string("part of a page is missing: ") + failure.what());
@@ -77,20 +93,27 @@ void PagePort::draw(Mark mark) {
     }
 }
 
+// In PDF a blend mode does not see the paper. Multiplying by white first puts the paper there, and changes nothing else.
+void PagePort::drawWithTransparency(const Mark& mark) {
+    const TORLBlendMode mode = mark.state.blendMode;
+    if (mode != TORLBlendMode::Normal && mode != TORLBlendMode::Multiply && !std::holds_alternative<TextMark>(mark.shape)) {
+        fWriter.write(inWhite(mark, TORLBlendMode::Multiply), currentContent());
+    }
+    fWriter.write(mark, currentContent());
+}
+
 void PagePort::drawWithoutTransparency(Mark mark) {
     if (!mark.isTransparent()) {
         fWriter.write(mark, currentContent());
         return fBackdrop.add(std::move(mark));
     }
-    torl::GraphicsState opaque = mark.state;
-    opaque.alpha = 1;
-    opaque.blendMode = vorn::TORLBlendMode::Normal;
+    Mark patch = inWhite(mark, TORLBlendMode::Normal);
     // Text stays text, under the picture of how it looks.
-    if (const auto* text = std::get_if<TextMark>(&mark.shape)) {
-        opaque.paint = vusk::make<torl::Paint>(torl::ColorSpace{}, torl::Solid{{1}});
-        fWriter.write({*text, opaque}, currentContent());
+    if (std::holds_alternative<TextMark>(mark.shape)) fWriter.write(patch, currentContent());
+    if (std::optional<ImageMark> picture = fBackdrop.composite(mark)) {
+        patch.shape = std::move(*picture);
+        fWriter.write(patch, currentContent());
     }
-    if (const std::optional<ImageMark> patch = fBackdrop.composite(mark)) fWriter.write({*patch, opaque}, currentContent());
 }
 
 }  // namespace sollux

@@ -31,6 +31,7 @@ private:
     void addComment(const void* record, std::uint32_t size) override { fResources->passComment(record, size); }
 
     void draw(Mark mark);
+    void drawWithTransparency(const Mark& mark);
     void drawWithoutTransparency(Mark mark);
 
     vusk::Ref<Resources> fResources;

@@ -17,9 +17,9 @@ torl::JpegQuality qualityOf(const nub::Dict* parameters) {
     return quality;
 }
 
-// `kind` is "Color" or "Gray". JPEG stands in for JPEG 2000.
+// `kind` is "Color" or "Gray". JPEG stands in for JPEG 2000, and Flate, which loses nothing, for no encoding.
 ImageCompression compressionOf(const nub::Dict& settings, const std::string& kind) {
-    if (!flagOf(settings, "Encode" + kind + "Images", true)) return {ImageCompression::None, {}};
+    if (!flagOf(settings, "Encode" + kind + "Images", true)) return {};
     if (flagOf(settings, "AutoFilter" + kind + "Images", false)) return {ImageCompression::Automatic, qualityOf(settings.find<nub::Dict>(kind + "ACSImageDict"))};
     const std::string_view filter = wordOf(settings, kind + "ImageFilter");
     const bool lossy = filter == "DCTEncode" || filter == "JPXEncode";
@@ -48,7 +48,7 @@ Standard standardOf(const nub::Dict& settings) {
 }
 
 ImageSettings imageSettingsOf(const nub::Dict& settings) {
-    return {compressionOf(settings, "Color"), compressionOf(settings, "Gray"), flagOf(settings, "EncodeMonoImages", true), flagOf(settings, "ConvertImagesToIndexed", true)};
+    return {compressionOf(settings, "Color"), compressionOf(settings, "Gray"), flagOf(settings, "ConvertImagesToIndexed", true)};
 }
 
 }  // namespace sollux

@@ -9,7 +9,7 @@ enum class Standard { None, PdfA1, PdfA2Or3, PdfX1a, PdfX3 };
 
 struct ImageCompression {
     // Automatic is JPEG for photographs and Flate for the rest.
-    enum Method { None, Flate, Jpeg, Automatic };
+    enum Method { Flate, Jpeg, Automatic };
 
     Method method = Flate;
     torl::JpegQuality quality;
@@ -18,7 +18,6 @@ struct ImageCompression {
 struct ImageSettings {
     ImageCompression color;
     ImageCompression gray;
-    bool compressMonochrome = true;
     bool usePalettes = true;
 };
 

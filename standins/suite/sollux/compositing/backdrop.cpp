@@ -16,7 +16,6 @@ using vorn::TORLBlendMode;
 constexpr double kPixelsPerPoint = 300.0 / 72;
 constexpr double kMostPixels = 20e6;  // A larger page is rendered more coarsely.
 constexpr double kMostColumns = 16384;
-constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
 
 int multiply(int a, int b) { return (a * b + 127) / 255; }
 

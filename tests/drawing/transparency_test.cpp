@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "tests/drawing/pictures.h"
+
+namespace vorn::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::uint32_t kSourceAnd = 0x008800C6;
+const auto kTransparency = ContainsRegex("/SMask [0-9]|/(ca|CA) 0?\\.|/BM /[^N]|/S /Transparency");
+
+// A veil over one thing of every kind, with a hole in its middle, and a multiplied picture over that.
+emf::Page veiledPage() {
+    emf::Page page(300, 300);
+    page.fill({0, 0, 150, 60}, 0x4060A0).ellipse({160, 5, 100, 50}, 0xD0A040).fill({130, 130, 40, 40}, 0x508C50);
+    page.line({{20, 70}, {120, 110}, {40, 120}}, 0x206020, 8).bitmap({180, 70, 100, 50}, photo(50, 25));
+    page.font({.size = 40, .bold = true}).text({20, 215}, u"Under");
+    drawGradient(page, {20, 230, 100, 50}, 0xB0503C, 0x3C6E9F);
+    drawShadedTriangle(page, {200, 180, 80, 80});
+    drawTranslucent(page, {10, 10, 280, 280}, 0xC04040, [](int x, int y) { return std::hypot(x - 15.5, y - 15.5) < 4 ? 0 : 128; });
+    page.bitmap({130, 240, 50, 40}, emf::rgbBitmap(2, 2, [](int, int) { return 0x80C0C0; }), kSourceAnd);
+    return page.fill({260, 260, 20, 20}, 0x404040);
+}
+
+using Transparency = ReaderTest;
+
+TEST_F(Transparency, StaysLiveWhereTheStandardAllowsIt) {
+    for (const PDFConformance standard : {PDFConformance::None, PDFConformance::A2b, PDFConformance::A3a}) {
+        const Conversion made = convert(wordDocument({veiledPage()}), {.standard = standard});
+        EXPECT_THAT(pdfSource(made.pdf), testing::AllOf(HasSubstr("/SMask"), HasSubstr("/S /Transparency")));
+        const PagePicture page = render(made.pdf);
+        EXPECT_LE(distance(page, 50, 30, 0x805070), 2);
+        EXPECT_LE(distance(page, 150, 150, 0x508C50), 2);
+    }
+}
+
+TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
+    const PagePicture live = renderPage(convert(wordDocument({veiledPage()})).pdf);
+    // Inks cannot show every colour, and mix differently from light.
+    const std::pair<PDFConformance, double> cases[] = {{PDFConformance::A1a, 1.5}, {PDFConformance::A1b, 1.5}, {PDFConformance::X1a, 12}, {PDFConformance::X3, 12}};
+    for (const auto& [standard, tolerance] : cases) {
+        SCOPED_TRACE(int(standard));
+        const Conversion made = convert(wordDocument({veiledPage()}), {.standard = standard});
+        expectWellFormed(made.pdf);
+        EXPECT_THAT(pdfSource(made.pdf), Not(kTransparency));
+        EXPECT_THAT(pdfText(made.pdf), HasSubstr("Under"));
+        EXPECT_LT(meanDifference(renderPage(made.pdf), live), tolerance);
+    }
+}
+
+TEST_F(Transparency, BlendingSeesThePaperAsWhite) {
+    constexpr std::uint32_t kSourceInvert = 0x00660046;
+    const emf::Page page = emf::Page().bitmap(kInch, emf::rgbBitmap(2, 2, [](int, int) { return 0x00FFFF; }), kSourceInvert);
+    for (const PDFConformance standard : {PDFConformance::None, PDFConformance::A1b}) {
+        EXPECT_LE(distance(render(convert(wordDocument({page}), {.standard = standard}).pdf), 100, 100, 0xFF0000), 2);
+    }
+}
+
+TEST_F(Transparency, IsCompositedForPdfA1EvenWhenTheJobOptionsDoNotNameIt) {
+    const Conversion made = convert(wordDocument({veiledPage()}), {.jobOptions = jobOptionsFile("< ColorConversionStrategy sRGB >"), .standard = PDFConformance::A1b});
+    EXPECT_THAT(pdfSource(made.pdf), Not(kTransparency));
+}
+
+TEST_F(Transparency, AnAlphaThatIsOnlyOnOrOffBecomesAMaskAndKeepsThePictureAsItIs) {
+    emf::Page page = emf::Page().fill(kInch, 0x4060A0);
+    drawTranslucent(page, kInch, 0xC04040, [](int x, int) { return x < 16 ? 0 : 255; });
+    const Conversion made = convert(wordDocument({page}), {.standard = PDFConformance::A1b});
+    EXPECT_THAT(storedImages(made.pdf), testing::Each(testing::Field(&StoredImage::width, 32)));
+    const PagePicture shown = render(made.pdf);
+    EXPECT_LE(distance(shown, 90, 100, 0x4060A0), 2);
+    EXPECT_LE(distance(shown, 126, 100, 0xC04040), 2);
+}
+
+}  // namespace
+}  // namespace vorn::test
