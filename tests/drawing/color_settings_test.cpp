@@ -10,7 +10,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr emf::Color kBrick = 0xB0503C;
-const std::string kToCmyk = "ColorConversionStrategy CMYK CalCMYKProfile (Artifex CMYK SWOP Profile)";
 
 // Colour in every form that a page can hold it.
 emf::Page everyKindOfPaint() {
@@ -28,7 +27,8 @@ emf::Page everyKindOfPaint() {
 void expectOnlyCmykAndGray(const std::filesystem::path& pdf) {
     const std::string source = pdfSource(pdf);
     EXPECT_THAT(source, HasSubstr("/DeviceCMYK"));
-    for (const char* other : {"/DeviceRGB", "/ICCBased", " rg\n", " RG\n"}) EXPECT_EQ(source.find(other), std::string::npos) << other;
+    for (const char* other : {"/DeviceRGB", "/ICCBased", " rg\n", " RG\n"})
+        EXPECT_EQ(source.find(other), std::string::npos) << other;
 }
 
 using Color = ReaderTest;
@@ -41,7 +41,8 @@ TEST_F(Color, EqualRgbBecomesGrayAndOtherColoursStay) {
 }
 
 TEST_F(Color, SrgbTagsEveryPaintWithOneProfileAndChangesNoPixel) {
-    const PagePicture unchanged = render(convertWith("ColorConversionStrategy LeaveColorUnchanged", everyKindOfPaint()));
+    const PagePicture unchanged =
+        render(convertWith("ColorConversionStrategy LeaveColorUnchanged", everyKindOfPaint()));
     const std::filesystem::path pdf = convertWith("ColorConversionStrategy sRGB", everyKindOfPaint());
     expectWellFormed(pdf);
     EXPECT_LT(meanDifference(render(pdf), unchanged), 0.5);
@@ -62,12 +63,14 @@ TEST_F(Color, CmykConvertsEveryPaintThroughTheProfileAndKeepsBlackOneInk) {
     EXPECT_LE(distance(page, 50, 50, kBrick), 20);
     EXPECT_LE(distance(page, 210, 140, kBrick), 20);
     for (const PagePicture& shown : {page, render(pdf)}) EXPECT_LE(distance(shown, 233, 40, photoPixel(40, 36)), 24);
-    EXPECT_THAT(pdfSource(convertWith(kToCmyk, emf::Page().fill(kInch, 0x000000).text({72, 200}, u"Black"))), Not(HasSubstr(" k\n")));
+    EXPECT_THAT(pdfSource(convertWith(kToCmyk, emf::Page().fill(kInch, 0x000000).text({72, 200}, u"Black"))),
+                Not(HasSubstr(" k\n")));
 }
 
 TEST_F(Color, PdfX1aHasOnlyCmykAndGrayEvenWhenNoConversionIsAskedFor) {
     expectOnlyCmykAndGray(convert(wordDocument({everyKindOfPaint()}), {.standard = PDFConformance::X1a}).pdf);
-    expectOnlyCmykAndGray(convertWith("CheckCompliance [PDFX1a:2001] ColorConversionStrategy LeaveColorUnchanged", everyKindOfPaint()));
+    expectOnlyCmykAndGray(
+        convertWith("CheckCompliance [PDFX1a:2001] ColorConversionStrategy LeaveColorUnchanged", everyKindOfPaint()));
 }
 
 }  // namespace

@@ -6,13 +6,15 @@
 namespace vorn::test {
 
 inline constexpr emf::Box kInch{72, 72, 72, 72};
+inline constexpr char kToCmyk[] = "ColorConversionStrategy CMYK CalCMYKProfile (Artifex CMYK SWOP Profile)";
 
 // Smooth and grainy, with thousands of colours.
 emf::Color photoPixel(int x, int y);
 emf::Bitmap photo(int width, int height);
 
 // A bitmap of one colour whose alpha is given, drawn over `box`.
-void drawTranslucent(emf::Page& page, const emf::Box& box, emf::Color color, const std::function<int(int x, int y)>& alpha);
+void drawTranslucent(emf::Page& page, const emf::Box& box, emf::Color color,
+                     const std::function<int(int x, int y)>& alpha);
 void drawGradient(emf::Page& page, const emf::Box& box, emf::Color left, emf::Color right);
 // The upper left half of the box, with a red, a green and a blue corner.
 void drawShadedTriangle(emf::Page& page, const emf::Box& box);

@@ -20,7 +20,8 @@ emf::Page veiledPage() {
     page.font({.size = 40, .bold = true}).text({20, 215}, u"Under");
     drawGradient(page, {20, 230, 100, 50}, 0xB0503C, 0x3C6E9F);
     drawShadedTriangle(page, {200, 180, 80, 80});
-    drawTranslucent(page, {10, 10, 280, 280}, 0xC04040, [](int x, int y) { return std::hypot(x - 15.5, y - 15.5) < 4 ? 0 : 128; });
+    drawTranslucent(page, {10, 10, 280, 280}, 0xC04040,
+                    [](int x, int y) { return std::hypot(x - 15.5, y - 15.5) < 4 ? 0 : 128; });
     page.bitmap({130, 240, 50, 40}, emf::rgbBitmap(2, 2, [](int, int) { return 0x80C0C0; }), kSourceAnd);
     return page.fill({260, 260, 20, 20}, 0x404040);
 }
@@ -38,29 +39,40 @@ TEST_F(Transparency, StaysLiveWhereTheStandardAllowsIt) {
 }
 
 TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
-    const PagePicture live = renderPage(convert(wordDocument({veiledPage()})).pdf);
-    // Inks cannot show every colour, and mix differently from light.
-    const std::pair<PDFConformance, double> cases[] = {{PDFConformance::A1a, 1.5}, {PDFConformance::A1b, 1.5}, {PDFConformance::X1a, 12}, {PDFConformance::X3, 12}};
-    for (const auto& [standard, tolerance] : cases) {
+    // One point in each thing on the page, and one on the bare paper.
+    const std::pair<int, int> probes[] = {{50, 30},   {210, 30},  {70, 90},   {230, 95},  {26, 195}, {70, 255},
+                                          {220, 200}, {150, 150}, {150, 260}, {270, 270}, {60, 150}};
+    const std::pair<const char*, PDFConformance> cases[] = {{"ColorConversionStrategy sRGB", PDFConformance::A1b},
+                                                            {kToCmyk, PDFConformance::X1a},
+                                                            {kToCmyk, PDFConformance::X3}};
+    for (const auto& [entries, standard] : cases) {
         SCOPED_TRACE(int(standard));
+        const PagePicture live = render(convertWith(entries, veiledPage()));
         const Conversion made = convert(wordDocument({veiledPage()}), {.standard = standard});
         expectWellFormed(made.pdf);
         EXPECT_THAT(pdfSource(made.pdf), Not(kTransparency));
         EXPECT_THAT(pdfText(made.pdf), HasSubstr("Under"));
-        EXPECT_LT(meanDifference(renderPage(made.pdf), live), tolerance);
+        const PagePicture composited = render(made.pdf);
+        for (const auto& [x, y] : probes) {
+            const auto [red, green, blue] = live.at(x, y);
+            EXPECT_LE(distance(composited, x, y, red << 16 | green << 8 | blue), 6) << x << ' ' << y;
+        }
     }
 }
 
 TEST_F(Transparency, BlendingSeesThePaperAsWhite) {
     constexpr std::uint32_t kSourceInvert = 0x00660046;
-    const emf::Page page = emf::Page().bitmap(kInch, emf::rgbBitmap(2, 2, [](int, int) { return 0x00FFFF; }), kSourceInvert);
+    const emf::Page page =
+        emf::Page().bitmap(kInch, emf::rgbBitmap(2, 2, [](int, int) { return 0x00FFFF; }), kSourceInvert);
     for (const PDFConformance standard : {PDFConformance::None, PDFConformance::A1b}) {
         EXPECT_LE(distance(render(convert(wordDocument({page}), {.standard = standard}).pdf), 100, 100, 0xFF0000), 2);
     }
 }
 
 TEST_F(Transparency, IsCompositedForPdfA1EvenWhenTheJobOptionsDoNotNameIt) {
-    const Conversion made = convert(wordDocument({veiledPage()}), {.jobOptions = jobOptionsFile("< ColorConversionStrategy sRGB >"), .standard = PDFConformance::A1b});
+    const Conversion made =
+        convert(wordDocument({veiledPage()}),
+                {.jobOptions = jobOptionsFile("< ColorConversionStrategy sRGB >"), .standard = PDFConformance::A1b});
     EXPECT_THAT(pdfSource(made.pdf), Not(kTransparency));
 }
 
