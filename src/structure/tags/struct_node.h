@@ -23,6 +23,7 @@ struct StructNode {
     host::StructElement element;
     bool isContentNode;  // It stays open until its end.
 
+    bool isFromExporter = false;  // Begun by a call of Office's, not by a page.
     std::uint32_t lcid = 0;
     bool hasKids = false;
     bool isRightToLeft = false;

@@ -30,11 +30,21 @@ StructureBuilder::StructureBuilder(const TargetDocument& target, const TargetPag
 
 void StructureBuilder::beginStructNodeFromExporter(const BeginNodeComment& begin) {
     StructNode& node = fStructNodeTree.pushNode(begin, CreateStructElem(fTarget, RoleForNodeType(begin.node)));
+    node.isFromExporter = true;
     if (fTarget.docType != VornDocType::Excel) fStructNodeTree.attachNode(node);
 }
 
 void StructureBuilder::endStructNodeFromExporter() {
-    if (StructNode* node = popNode()) fStructNodeTree.attachNode(*node);
+    // What the pages have left open ends too; otherwise a whole sheet would never be attached.
+    while (StructNode* node = popNode()) {
+        fStructNodeTree.attachNode(*node);
+        if (node->isFromExporter) break;
+    }
+}
+
+void StructureBuilder::endDocumentStructure() {
+    while (fStructNodeTree.topNode()) endStructNodeFromExporter();
+    fStructNodeTree.attachDeferredKids();
 }
 
 void StructureBuilder::beginPass() {

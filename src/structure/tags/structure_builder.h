@@ -44,7 +44,7 @@ public:
     void endStructNodeFromExporter();
     // Forgets the nodes of the last export pass.
     void beginPass();
-    void endDocumentStructure() { fStructNodeTree.attachDeferredKids(); }
+    void endDocumentStructure();
 
     // A page attempt ends in one of the last two. Except in Excel, what a page has begun ends with it.
     void beginPageStructure(ContentCollector& collector);

@@ -136,7 +136,7 @@ void Painter::draw(const Outline& outline, std::optional<FillRule> filled, bool 
         return;
     }
     // A line runs through the middle of the pixels that its coordinates name.
-    const Outline centred = outline.transformed(translation(Point{0.5, -0.5} * hairline()));
+    const Outline centred = outline.transformed(translation(Point{0.5, -0.5} * (penIsFinest() ? 0 : hairline())));
     if (filled) fill(centred, *filled, *fState.brush, mix);
     stroke(centred);
 }
@@ -151,6 +151,13 @@ bool Painter::penIsThin() const {
     const Pen& pen = *fState.pen;
     const double pixels = pen.width * fState.mapping.toDevice().xScale();
     return pen.kind == Pen::Kind::Cosmetic || pen.width == 0 || (pen.kind == Pen::Kind::Simple && pixels < 1.5);
+}
+
+// One pixel of a printer is the line that PDF calls 0 wide, which is how the engine knows Excel's grid lines.
+bool Painter::penIsFinest() const {
+    constexpr double kCoarsestPrinterPixel = 72.0 / 300;
+    const Pen& pen = *fState.pen;
+    return (pen.kind == Pen::Kind::Cosmetic || pen.width == 0) && fState.pixelSize() <= kCoarsestPrinterPixel;
 }
 
 bool Painter::penJoinsSeamlessly() const {
@@ -197,7 +204,8 @@ void Painter::stroke(const Outline& outline) {
     const bool round = penIsThin() || toPage.isSimilarity() || !toPage.inverse();
     const Matrix penSpace = round ? Matrix() : toPage.then(Matrix::scaling(1 / unit, 1 / unit));
     const RasterOperation mix = RasterOperation::fromMix(fState.mix);
-    const torl::LineStyle style = lineStyle(unit);
+    torl::LineStyle style = lineStyle(unit);
+    if (penIsFinest()) style.width = 0;
 
     if (!style.dashes.empty() && fState.pen->kind == Pen::Kind::Simple && fState.opaqueBackground) {
         fCanvas.stroke(outline, {style.width}, penSpace, solid(fState.resolve(fState.backgroundColor), mix));

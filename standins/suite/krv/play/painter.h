@@ -34,6 +34,7 @@ private:
     Matrix tilePlacement(double width, double height) const;
     void stroke(const Outline& outline);
     double hairline() const;
+    bool penIsFinest() const;
     bool penIsThin() const;
     torl::LineStyle lineStyle(double unit) const;
 

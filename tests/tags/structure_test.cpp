@@ -1,0 +1,228 @@
+#include "standins/addin/automation/host_callback.h"
+#include "tests/tags/tagged.h"
+
+namespace vorn::test {
+namespace {
+
+using emf::Page;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+Page& leaf(Page& page, const emf::Node& node) { return page.begin(node).text(kAt, u"x").end(); }
+
+TEST(Structure, ANestedNodeInterruptsItsParentWhoseEmptyContainersGo) {
+    Page page;
+    page.begin(P).text(kAt, u"a").begin(Link).text(kAt, u"b").end().text(kAt, u"c").end();
+    page.begin(P).begin(Figure).fill({0, 0, 9, 9}, 0).end().end();
+    page.begin(P).end();
+    page.begin({.type = P, .id = 5}).end();
+    leaf(page, {.type = Heading, .level = 3});
+    leaf(page, {.type = Heading});
+    leaf(page, {.type = emf::NodeType{40}});
+
+    for (const bool refinement : {true, false}) {
+        const auto pdf = tagged(page, {.refinement = refinement});
+        EXPECT_EQ(tagTree(pdf), "Sect(P(# Link(#) #) P(Figure(#)) P H3(#) H(#) UnknownNodeType(#))");
+        EXPECT_EQ(markedContent(pdf), "P# Link# Span# Figure# H3# H# UnknownNodeType#");
+        EXPECT_EQ(PdfFile(pdf).source("Root/MarkInfo"), "<< /Marked true >>");
+        EXPECT_EQ(PdfFile(pdf).source("Root/StructTreeRoot/RoleMap/Footnote"), "/Note");
+    }
+}
+
+TEST(Structure, KidsWaitForAParentOnALaterPageAndKeepTheirOrder) {
+    Page first, second;
+    leaf(first, {.type = Figure, .parent = 7, .order = 5});
+    leaf(first, {.type = Footnote, .parent = 7, .order = 2});
+    leaf(first, {.type = Endnote, .parent = 7, .order = 2});
+    second.begin({.type = Art, .id = 7, .parent = 1, .content = false});
+    leaf(second, {.type = P, .parent = 7, .order = 2});
+    EXPECT_EQ(tagTree(tagged(inSection({first, second}))), "Sect(Art(Footnote(#) Endnote(#) P(#) Figure(#)))");
+}
+
+TEST(Structure, NodesThatNameThemselvesOrADescendantAsParentStandUnderTheRoot) {
+    Page page;
+    leaf(page, {.type = Figure, .id = 2, .parent = 2});
+    page.begin({.type = Art, .id = 3, .parent = 4}).begin({.type = P, .id = 4}).text(kAt, u"x").end().end();
+    EXPECT_EQ(tagTree(tagged(page)), "Sect Figure(#) Art(P(#))");
+}
+
+TEST(Structure, AListUnderAListGoesIntoTheBodyOfItsLastItem) {
+    for (const int order : {-1, 0}) {
+        Page page;
+        page.begin(L);
+        page.begin({.type = LI, .order = order}).begin({.type = LBody, .order = order}).text(kAt, u"outer").end().end();
+        page.begin({.type = L, .order = order}).begin(LI).text(kAt, u"inner").end().end();
+        page.end();
+        EXPECT_EQ(tagTree(tagged(page)), "Sect(L(LI(LBody(# L(LI(#))))))") << order;
+    }
+}
+
+TEST(Structure, WhatAPageLeavesOpenEndsWithItAndStrayEndsDoNoHarm) {
+    Page open, stray;
+    open.begin({.type = Table, .parent = emf::kRoot}).begin(TR).begin(TD).begin(P).text(kAt, u"x");
+    stray.end().end().begin({.type = P, .parent = emf::kRoot}).text(kAt, u"y").end().end();
+    EXPECT_EQ(tagTree(tagged(wordDocument({open, stray}))), "Table(TR(TD(P(#)))) P(#)");
+}
+
+TEST(Structure, InExcelANodeGoesOnOverPagesAndEndsWithItsSheet) {
+    office::Description book = workbook({});
+    book.sheets.at(0).calls = inSection({Page().begin(TD).text(kAt, u"x"), Page().text(kAt, u"y")}).calls;
+    EXPECT_EQ(tagTree(tagged(book)), "Sect(TD(# #))");
+}
+
+TEST(Structure, OfficesOwnNodesAreAttachedOnce) {
+    office::Description document = inSection({});
+    document.calls.insert(document.calls.begin() + 1,
+                          {office::BeginNode{.type = 1, .parent = -1, .order = -1, .content = false},
+                           office::BeginNode{.type = 2, .parent = -1, .order = -1, .content = true},
+                           page(Page().begin(P).text(kAt, u"x").end()), office::EndNode()});
+    EXPECT_EQ(tagTree(tagged(document)), "Sect(Figure Art(P(#)))");
+}
+
+TEST(Artifacts, EndWhereTheyEndAndTheNodeThatTheyInterruptedGoesOn) {
+    Page page;
+    page.begin({.parent = emf::kRoot}).language(emf::kEnglish).text(kAt, u"before");
+    page.begin(Header).begin(P).language(kGerman).text({72, 30}, u"Kopf").end().end();
+    page.text({72, 120}, u"after").end();
+    page.begin(Footer).text({72, 760}, u"foot").end().fill({0, 0, 9, 9}, 0);
+
+    for (const auto& document : {inSection({page}), presentation({page}), workbook({page})}) {
+        const auto pdf = tagged(document);
+        EXPECT_EQ(markedContent(pdf), "P# Artifact Span# Artifact");
+        PdfFile file(pdf);
+        const std::string content = decodedData(file.at("Root/Pages/Kids/0").getKey("/Contents"));
+        EXPECT_THAT(content.substr(content.rfind("EMC")), HasSubstr(" re")) << "the rectangle is no part of the footer";
+        EXPECT_THAT(content, AllOf(HasSubstr("/Pagination"), HasSubstr("/BBox"), HasSubstr("/Bottom")));
+        EXPECT_EQ(content.find("/Header") != content.npos, document.application == office::Kind::Word);
+    }
+}
+
+TEST(Artifacts, GoToTheEndsOfThePageWhenTheSwitchIsOn) {
+    const auto drawn = [](std::initializer_list<emf::NodeType> types) {
+        Page page;
+        for (const emf::NodeType type : types) leaf(page, {.type = type});
+        return page;
+    };
+    const auto order = [](const Page& page) {
+        PdfFile file(tagged(page));
+        const std::string content = decodedData(file.at("Root/Pages/Kids/0").getKey("/Contents"));
+        std::string letters;
+        for (std::size_t at = 0; at < content.size(); ++at) {
+            for (const std::string_view name : {"/Header", "/Footer", "/MCID"}) {
+                if (content.compare(at, name.size(), name) == 0) letters += name[1];
+            }
+        }
+        return letters;
+    };
+    EXPECT_EQ(order(drawn({Footer, P, Header})), "FMH");
+
+    const FeatureSwitch on(u"2925538", true);
+    EXPECT_EQ(order(drawn({Footer, P, Header})), "HMF");
+    EXPECT_EQ(order(drawn({Footer, Header, P, Footer, Header, P})), "HHMMFF");
+
+    // The Span that the bold run becomes moves the header after it was drawn.
+    Page interrupted;
+    interrupted.begin(P).text(kAt, u"a").font({.bold = true}).text(kAt, u"b");
+    leaf(interrupted, {.type = Header}).end();
+    EXPECT_EQ(order(interrupted), "HMM");
+}
+
+TEST(Languages, AChangeWithinANodeIsASpanThatEndsWithTheChangeOrTheNode) {
+    Page page;
+    page.begin(P).language(emf::kEnglish).text(kAt, u"a").language(kGerman).text(kAt, u"b");
+    page.language(emf::kEnglish).text(kAt, u"c").language(0x0C0A).text(kAt, u"d").end();
+    page.begin(Span).language(emf::kEnglish).text(kAt, u"e").language(kGerman).text(kAt, u"f").end();
+    page.begin(Link).language(0x0457).text(kAt, u"g").language(kGerman).text(kAt, u"h").end();
+
+    const auto pdf = tagged(page);
+    ASSERT_EQ(tagTree(pdf), "Sect(P(# Span(#) # Span(#)) Span(# Span(#)) Link(#))");
+    PdfFile file(pdf);
+    EXPECT_EQ(textAt(element(file, {}), "/Lang"), "none");
+    EXPECT_EQ(textAt(element(file, {0}), "/Lang"), "EN-US");
+    EXPECT_EQ(textAt(element(file, {0, 1}), "/Lang"), "DE-DE");
+    EXPECT_EQ(textAt(element(file, {0, 3}), "/Lang"), "ES");
+    EXPECT_EQ(textAt(element(file, {2}), "/Lang"), "none");
+}
+
+TEST(Languages, ASpanLeftOpenDoesNotTakeTheSlideWithIt) {
+    office::Description slides = presentation({});
+    slides.slides.push_back({.calls = {office::BeginNode{.type = 33, .content = true},
+                                       page(Page().language(emf::kEnglish).language(kGerman).text(kAt, u"a")),
+                                       page(Page().begin(P).text(kAt, u"b").end()), office::EndNode()}});
+    EXPECT_EQ(tagTree(tagged(slides)), "Slide(Span(#) P(#))");
+}
+
+TEST(Languages, RightToLeftContentIsMarkedAsSuspect) {
+    Page page;
+    page.begin(P).language(kHebrew).text(kAt, u"a").end().begin(Footer).language(kHebrew).text(kAt, u"b").end();
+    const auto pdf = tagged(leaf(page, {}));
+    EXPECT_EQ(markedContent(pdf), "TagSuspect(P#) TagSuspect(Artifact) P#");
+    EXPECT_EQ(PdfFile(pdf).source("Root/MarkInfo"), "<< /Marked true /Suspects true >>");
+}
+
+TEST(AltText, GoesThroughTheAddInWithItsContentRangeExceptInPowerPoint) {
+    struct Replacing : addin::HostCallback {
+        void applyAltText(HostDocument, HostPage, HostContent, const HostFixedRect*, HostObject, std::int32_t first,
+                          std::int32_t last, const char16_t* text, const char16_t** replacement) override {
+            calls.emplace_back(first, last, text);
+            *replacement = u"replaced";
+        }
+        std::vector<std::tuple<int, int, std::u16string>> calls;
+    } callback;
+
+    Page page;
+    leaf(page, {}).begin(P).begin({.type = Figure, .altText = u"Gr\u00F6\u00DFe"}).fill({0, 0, 9, 9}, 0);
+    leaf(page, {}).fill({0, 0, 9, 9}, 0).end().end();
+    const auto altText = [](office::Description document, IVornHostCallback* host) {
+        PdfFile file(tagged(std::move(document), withCallback(host)));
+        return textAt(element(file, {1, 0}), "/Alt");
+    };
+
+    EXPECT_EQ(altText(inSection({page}), &callback), "replaced");
+    EXPECT_THAT(callback.calls, testing::ElementsAre(std::tuple(1, 3, std::u16string(u"Gr\u00F6\u00DFe"))));
+    EXPECT_EQ(altText(inSection({page}), nullptr), "Gr\xC3\xB6\xC3\x9F\x65");
+
+    office::Description slides = presentation({});
+    slides.slides.push_back({.calls = inSection({page}).calls});
+    EXPECT_EQ(altText(slides, &callback), "Gr\xC3\xB6\xC3\x9F\x65");
+}
+
+TEST(Retry, LeavesNoTraceOfTheFirstAttempt) {
+    struct Sizes : addin::HostCallback {
+        void reportMostFrequentFontSize(double size) override { mostFrequent = size; }
+        double mostFrequent = 0;
+    } callback;
+
+    Page before, retried;
+    leaf(before.font({.size = 9}), {.type = P, .id = 2});
+    leaf(retried.font({.size = 20}), {.type = P, .id = 3, .parent = 2});
+    leaf(retried, {.type = Figure, .parent = emf::kRoot});
+    retried.begin(Table).begin(TR).begin(TD).begin(P).language(emf::kEnglish).language(kGerman).text(kAt, u"y");
+    retried.announce(u"stale", kGerman).embeddedPostScript({0, 0, 9, 9});
+
+    const auto pdf = tagged(inSection({before, retried}), withCallback(&callback));
+    EXPECT_EQ(tagTree(pdf), "Sect(P(# P(#)) Table(TR(TD(P(Span(#)))))) Figure(#)");
+    EXPECT_EQ(PdfFile(pdf).pages().size(), 2u);
+    EXPECT_EQ(callback.mostFrequent, 9) << "each size was met once, and the smaller wins";
+}
+
+TEST(WordSample, IsReadInOrderWithoutItsHeadersAndFooters) {
+    if (!haveSamples()) GTEST_SKIP();
+    const auto pdf = tagged(sample("word"));
+    EXPECT_THAT(tagTree(pdf),
+                AllOf(HasSubstr("H1(#)"), HasSubstr("Link(# @)"), HasSubstr("L(LI(Lbl(# Span(#)) LBody(#))"),
+                      HasSubstr("Table(TR(TD("), HasSubstr("Figure(#)"), HasSubstr("P(# Span(#) #")));
+    VORN_SKIP_WITHOUT_READERS();
+    const std::string structure = pdfStructure(pdf);
+    std::size_t at = 0;
+    for (const char* text :
+         {"Chapter 1", "Gr\xC3\xB6\xC3\x9F", "\xCE\xB1\xCE\xB2\xCE\xB3", "the site", "Chapter 2", "Chapter 3"}) {
+        ASSERT_NE(at = structure.find(text, at), structure.npos) << text;
+    }
+    EXPECT_THAT(structure, Not(HasSubstr("Running")));
+    EXPECT_THAT(pdfSource(pdf), AllOf(HasSubstr("/Lang (DE-DE)"), HasSubstr("/Alt ")));
+}
+
+}  // namespace
+}  // namespace vorn::test
