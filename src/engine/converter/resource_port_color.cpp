@@ -115,10 +115,11 @@ void ResourcePort::applyColorSettings(PDFConformance conformance) {
     const auto pdfText = [&](const char* key) {
         return bytesOf(helper.GetSettingString(fSettings, key), MakePdfTextString);
     };
-    fOutputIntent = {.outputCondition = pdfText("PDFXOutputCondition"),
-                     .outputConditionIdentifier = pdfText("PDFXOutputConditionIdentifier"),
-                     .info = pdfText("PDFXOutputIntentProfile"),
-                     .registryName = pdfText("PDFXRegistryName")};
+    fOutputIntent.outputCondition = pdfText("PDFXOutputCondition");
+    fOutputIntent.outputConditionIdentifier = pdfText("PDFXOutputConditionIdentifier");
+    fOutputIntent.info = pdfText("PDFXOutputIntentProfile");
+    fOutputIntent.registryName = pdfText("PDFXRegistryName");
+    fOutputIntent.profile = IccProfileSpec();
     if (fColorMode == ColorMode::CMYK && !fCMYKProfileName.empty()) fOutputIntent.profile = {fCMYKProfileName, 4};
     if (fColorMode == ColorMode::SRGB && !fRGBProfileName.empty()) fOutputIntent.profile = {fRGBProfileName, 3};
 }
