@@ -25,7 +25,7 @@ emf::Page everyKindOfPaint() {
 }
 
 void expectOnlyCmykAndGray(const std::filesystem::path& pdf) {
-    const std::string source = pdfSource(pdf);
+    const std::string source = searchableSource(pdf);
     EXPECT_THAT(source, HasSubstr("/DeviceCMYK"));
     for (const char* other : {"/DeviceRGB", "/ICCBased", " rg\n", " RG\n"})
         EXPECT_EQ(source.find(other), std::string::npos) << other;
@@ -35,7 +35,7 @@ using Color = ReaderTest;
 
 TEST_F(Color, EqualRgbBecomesGrayAndOtherColoursStay) {
     const emf::Page page = emf::Page().fill(kInch, 0x333333).fill({200, 72, 72, 72}, 0x333366);
-    const std::string source = pdfSource(convertWith("ColorConversionStrategy LeaveColorUnchanged", page));
+    const std::string source = searchableSource(convertWith("ColorConversionStrategy LeaveColorUnchanged", page));
     EXPECT_THAT(source, ContainsRegex("\n0?\\.2 g\n"));
     EXPECT_THAT(source, ContainsRegex("\n0?\\.2 0?\\.2 0?\\.4 rg\n"));
 }
@@ -46,7 +46,7 @@ TEST_F(Color, SrgbTagsEveryPaintWithOneProfileAndChangesNoPixel) {
     const std::filesystem::path pdf = convertWith("ColorConversionStrategy sRGB", everyKindOfPaint());
     expectWellFormed(pdf);
     EXPECT_LT(meanDifference(render(pdf), unchanged), 0.5);
-    const std::string source = pdfSource(pdf);
+    const std::string source = searchableSource(pdf);
     EXPECT_THAT(source, Not(ContainsRegex(" (rg|RG)\n|/ColorSpace /DeviceRGB")));
     ASSERT_THAT(source, HasSubstr("/ICCBased"));
     EXPECT_EQ(source.find("/ICCBased"), source.rfind("/ICCBased"));
@@ -63,7 +63,7 @@ TEST_F(Color, CmykConvertsEveryPaintThroughTheProfileAndKeepsBlackOneInk) {
     EXPECT_LE(distance(page, 50, 50, kBrick), 20);
     EXPECT_LE(distance(page, 210, 140, kBrick), 20);
     for (const PagePicture& shown : {page, render(pdf)}) EXPECT_LE(distance(shown, 233, 40, photoPixel(40, 36)), 24);
-    EXPECT_THAT(pdfSource(convertWith(kToCmyk, emf::Page().fill(kInch, 0x000000).text({72, 200}, u"Black"))),
+    EXPECT_THAT(searchableSource(convertWith(kToCmyk, emf::Page().fill(kInch, 0x000000).text({72, 200}, u"Black"))),
                 Not(HasSubstr(" k\n")));
 }
 

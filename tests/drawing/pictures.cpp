@@ -9,17 +9,28 @@
 namespace vorn::test {
 namespace {
 
-enum Record { kSetBkMode = 18, kSelectObject = 37, kCreateBrush = 39, kRectangle = 43, kAlphaBlend = 114, kGradientFill = 118 };
+enum Record {
+    kSetBkMode = 18,
+    kSelectObject = 37,
+    kCreateBrush = 39,
+    kRectangle = 43,
+    kAlphaBlend = 114,
+    kGradientFill = 118
+};
 
 std::int64_t pixels(float points) { return std::lround(points * emf::Page::kPixelsPerInch / 72); }
 
-emf::Fields corners(const emf::Box& box) { return {pixels(box.x), pixels(box.y), pixels(box.x + box.width), pixels(box.y + box.height)}; }
+emf::Fields corners(const emf::Box& box) {
+    return {pixels(box.x), pixels(box.y), pixels(box.x + box.width), pixels(box.y + box.height)};
+}
 
 emf::Fields vertex(float x, float y, emf::Color color) {
     return emf::Fields{pixels(x), pixels(y)}.u16(color >> 8 & 0xFF00).u16(color & 0xFF00).u16(color << 8).u16(0);
 }
 
-std::string textOf(const std::shared_ptr<Buffer>& buffer) { return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()}; }
+std::string textOf(const std::shared_ptr<Buffer>& buffer) {
+    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
+}
 
 std::string nameOf(QPDFObjectHandle value) {
     if (value.isArray()) value = value.getArrayItem(0);
@@ -36,7 +47,8 @@ emf::Color photoPixel(int x, int y) {
 
 emf::Bitmap photo(int width, int height) { return emf::rgbBitmap(width, height, photoPixel); }
 
-void drawTranslucent(emf::Page& page, const emf::Box& box, emf::Color color, const std::function<int(int, int)>& alpha) {
+void drawTranslucent(emf::Page& page, const emf::Box& box, emf::Color color,
+                     const std::function<int(int, int)>& alpha) {
     constexpr int kSide = 32, kInfoOffset = 108, kInfoSize = 40;
     emf::Fields record = corners(box).i32({pixels(box.x), pixels(box.y), pixels(box.width), pixels(box.height)});
     record.u8(0).u8(0).u8(255).u8(1).i32({0, 0}).f32({1, 0, 0, 1, 0, 0}).i32({0, 0});
@@ -51,7 +63,11 @@ void drawTranslucent(emf::Page& page, const emf::Box& box, emf::Color color, con
 }
 
 void drawGradient(emf::Page& page, const emf::Box& box, emf::Color left, emf::Color right) {
-    page.record(kGradientFill, corners(box).i32({2, 1, 0}).raw(vertex(box.x, box.y, left)).raw(vertex(box.x + box.width, box.y + box.height, right)).i32({0, 1, 0}));
+    page.record(kGradientFill, corners(box)
+                                   .i32({2, 1, 0})
+                                   .raw(vertex(box.x, box.y, left))
+                                   .raw(vertex(box.x + box.width, box.y + box.height, right))
+                                   .i32({0, 1, 0}));
 }
 
 void drawShadedTriangle(emf::Page& page, const emf::Box& box) {
@@ -62,12 +78,19 @@ void drawShadedTriangle(emf::Page& page, const emf::Box& box) {
 
 void drawHatched(emf::Page& page, const emf::Box& box, emf::Color color) {
     constexpr int kHandle = 8, kHatched = 2, kDiagonalCross = 5, kTransparent = 1;
-    page.record(kCreateBrush, emf::Fields{kHandle, kHatched}.u8(color >> 16).u8(color >> 8).u8(color).u8(0).i32(kDiagonalCross));
+    page.record(kCreateBrush,
+                emf::Fields{kHandle, kHatched}.u8(color >> 16).u8(color >> 8).u8(color).u8(0).i32(kDiagonalCross));
     page.record(kSetBkMode, {kTransparent}).record(kSelectObject, {kHandle}).record(kRectangle, corners(box));
 }
 
 std::filesystem::path convertWith(std::string_view entries, const emf::Page& page) {
     return convert(wordDocument({page}), {.jobOptions = jobOptionsFile("< " + std::string(entries) + " >")}).pdf;
+}
+
+std::string searchableSource(const std::filesystem::path& pdf) {
+    std::string source = pdfSource(pdf);
+    std::erase(source, 0);
+    return source;
 }
 
 std::vector<StoredImage> storedImages(const std::filesystem::path& pdf) {
@@ -77,20 +100,24 @@ std::vector<StoredImage> storedImages(const std::filesystem::path& pdf) {
         if (!object.isImage(false)) continue;
         QPDFObjectHandle entries = object.getDict();
         const auto number = [&](const char* key) { return entries.getKey(key).getIntValueAsInt(); };
-        images.push_back({number("/Width"), number("/Height"), number("/BitsPerComponent"), nameOf(entries.getKey("/ColorSpace")), nameOf(entries.getKey("/Filter")), textOf(object.getRawStreamData()), textOf(object.getStreamData(qpdf_dl_all))});
+        images.push_back({number("/Width"), number("/Height"), number("/BitsPerComponent"),
+                          nameOf(entries.getKey("/ColorSpace")), nameOf(entries.getKey("/Filter")),
+                          textOf(object.getRawStreamData()), textOf(object.getStreamData(qpdf_dl_all))});
     }
     return images;
 }
 
 int distance(const PagePicture& page, int x, int y, emf::Color color) {
     int largest = 0;
-    for (int i = 0; i < 3; ++i) largest = std::max(largest, std::abs(page.at(x, y)[i] - int(color >> (16 - 8 * i) & 0xFF)));
+    for (int i = 0; i < 3; ++i)
+        largest = std::max(largest, std::abs(page.at(x, y)[i] - int(color >> (16 - 8 * i) & 0xFF)));
     return largest;
 }
 
 double meanDifference(const PagePicture& one, const PagePicture& other) {
     double sum = 0;
-    for (std::size_t i = 0; i < one.samples.size(); ++i) sum += std::abs(std::uint8_t(one.samples[i]) - std::uint8_t(other.samples.at(i)));
+    for (std::size_t i = 0; i < one.samples.size(); ++i)
+        sum += std::abs(std::uint8_t(one.samples[i]) - std::uint8_t(other.samples.at(i)));
     return sum / double(one.samples.size());
 }
 

@@ -23,6 +23,9 @@ void drawHatched(emf::Page& page, const emf::Box& box, emf::Color color);
 // Converts one page with these entries as its job options.
 std::filesystem::path convertWith(std::string_view entries, const emf::Page& page);
 
+// `pdfSource` without its zero bytes, at the first of which a regular expression would stop.
+std::string searchableSource(const std::filesystem::path& pdf);
+
 struct StoredImage {
     int width, height, bits;
     std::string space;   // Its family; empty for a mask.

@@ -12,9 +12,10 @@ using testing::Not;
 constexpr std::uint32_t kSourceAnd = 0x008800C6;
 const auto kTransparency = ContainsRegex("/SMask [0-9]|/(ca|CA) 0?\\.|/BM /[^N]|/S /Transparency");
 
-// A veil over one thing of every kind, with a hole in its middle, and a multiplied picture over that.
+// A veil over one thing of every kind, with a hole in its middle, and a darkening picture over that.
 emf::Page veiledPage() {
     emf::Page page(300, 300);
+    page.fill({0, 0, 300, 300}, 0xFFFFFF);
     page.fill({0, 0, 150, 60}, 0x4060A0).ellipse({160, 5, 100, 50}, 0xD0A040).fill({130, 130, 40, 40}, 0x508C50);
     page.line({{20, 70}, {120, 110}, {40, 120}}, 0x206020, 8).bitmap({180, 70, 100, 50}, photo(50, 25));
     page.font({.size = 40, .bold = true}).text({20, 215}, u"Under");
@@ -31,7 +32,7 @@ using Transparency = ReaderTest;
 TEST_F(Transparency, StaysLiveWhereTheStandardAllowsIt) {
     for (const PDFConformance standard : {PDFConformance::None, PDFConformance::A2b, PDFConformance::A3a}) {
         const Conversion made = convert(wordDocument({veiledPage()}), {.standard = standard});
-        EXPECT_THAT(pdfSource(made.pdf), testing::AllOf(HasSubstr("/SMask"), HasSubstr("/S /Transparency")));
+        EXPECT_THAT(searchableSource(made.pdf), testing::AllOf(HasSubstr("/SMask"), HasSubstr("/S /Transparency")));
         const PagePicture page = render(made.pdf);
         EXPECT_LE(distance(page, 50, 30, 0x805070), 2);
         EXPECT_LE(distance(page, 150, 150, 0x508C50), 2);
@@ -50,7 +51,7 @@ TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
         const PagePicture live = render(convertWith(entries, veiledPage()));
         const Conversion made = convert(wordDocument({veiledPage()}), {.standard = standard});
         expectWellFormed(made.pdf);
-        EXPECT_THAT(pdfSource(made.pdf), Not(kTransparency));
+        EXPECT_THAT(searchableSource(made.pdf), Not(kTransparency));
         EXPECT_THAT(pdfText(made.pdf), HasSubstr("Under"));
         const PagePicture composited = render(made.pdf);
         for (const auto& [x, y] : probes) {
@@ -58,6 +59,23 @@ TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
             EXPECT_LE(distance(composited, x, y, red << 16 | green << 8 | blue), 6) << x << ' ' << y;
         }
     }
+}
+
+TEST_F(Transparency, OverlappingMarksShareOnePictureThatStaysWithItsTag) {
+    emf::Page page(200, 200);
+    page.begin(emf::NodeType::Figure);
+    for (const float offset : {10.0f, 20.0f, 30.0f})
+        drawTranslucent(page, {offset, offset, 40, 40}, 0x000000, [](int, int) { return 128; });
+    page.end();
+    drawTranslucent(page, {150, 150, 20, 20}, 0xFF0000, [](int, int) { return 128; });
+    const Conversion made = convert(wordDocument({page}), {.standard = PDFConformance::A1a});
+
+    EXPECT_THAT(storedImages(made.pdf), testing::SizeIs(3)) << "the figure, its mask and the square";
+    EXPECT_THAT(searchableSource(made.pdf), ContainsRegex("/Figure ?<<[^>]*>> ?BDC[^E]* Do[^E]*EMC"));
+    const PagePicture shown = render(made.pdf);
+    EXPECT_LE(distance(shown, 15, 15, 0x7F7F7F), 2);
+    EXPECT_LE(distance(shown, 40, 40, 0x202020), 2);
+    EXPECT_LE(distance(shown, 160, 160, 0xFF7F7F), 2);
 }
 
 TEST_F(Transparency, BlendingSeesThePaperAsWhite) {
@@ -73,7 +91,7 @@ TEST_F(Transparency, IsCompositedForPdfA1EvenWhenTheJobOptionsDoNotNameIt) {
     const Conversion made =
         convert(wordDocument({veiledPage()}),
                 {.jobOptions = jobOptionsFile("< ColorConversionStrategy sRGB >"), .standard = PDFConformance::A1b});
-    EXPECT_THAT(pdfSource(made.pdf), Not(kTransparency));
+    EXPECT_THAT(searchableSource(made.pdf), Not(kTransparency));
 }
 
 TEST_F(Transparency, AnAlphaThatIsOnlyOnOrOffBecomesAMaskAndKeepsThePictureAsItIs) {

@@ -5,8 +5,6 @@
 
 namespace sollux {
 
-inline constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
-
 // Outlines and placements are in the space of the page.
 struct FillMark {
     torl::Outline outline;

@@ -6,25 +6,19 @@ namespace sollux {
 namespace {
 
 using torl::expect;
-using vorn::TORLBlendMode;
 using vorn::VUSKContainer;
 
-// The area of the mark, in opaque white.
-Mark inWhite(Mark mark, TORLBlendMode mode) {
-    if (const auto* picture = std::get_if<ImageMark>(&mark.shape)) {
-        mark.shape = FillMark{torl::Outline::of(torl::kUnitSquare).transformed(picture->placement), torl::FillRule::NonZero};
-    } else if (std::holds_alternative<ShadingMark>(mark.shape)) {
-        mark.shape = FillMark{torl::Outline::of(mark.state.clip ? mark.state.clip->bounds : kLargestPage), torl::FillRule::NonZero};
-    }
+Mark inOpaqueWhite(Mark mark) {
     mark.state.paint = vusk::make<torl::Paint>(torl::ColorSpace{}, torl::Solid{{1}});
     mark.state.alpha = 1;
-    mark.state.blendMode = mode;
+    mark.state.blendMode = vorn::TORLBlendMode::Normal;
     return mark;
 }
 
 }  // namespace
 
-PagePort::PagePort(Resources& resources, HostContent page) : GStatePort(objectClass()), fResources(&resources), fPage(page), fWriter(resources) {
+PagePort::PagePort(Resources& resources, HostContent page)
+    : GStatePort(objectClass()), fResources(&resources), fPage(page), fWriter(resources) {
     if (!page) throw std::invalid_argument("there is no content to draw into");
 }
 
@@ -48,11 +42,14 @@ void PagePort::Show(VUSKContainer textList, std::uint32_t, std::uint64_t) {
     for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts()) draw({TextMark{text}, state()});
 }
 
-void PagePort::ShowNoList(VUSKContainer text, std::uint32_t, std::uint64_t) { draw({TextMark{&expect<qw::Text>(text)}, state()}); }
+void PagePort::ShowNoList(VUSKContainer text, std::uint32_t, std::uint64_t) {
+    draw({TextMark{&expect<qw::Text>(text)}, state()});
+}
 
 void PagePort::TextClip(VUSKContainer textList, std::uint32_t, std::uint64_t) {
     torl::Outline glyphs;
-    for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts()) glyphs.append(torl::outlineOf(*text));
+    for (const vusk::Ref<qw::Text>& text : expect<qw::TextList>(textList).texts())
+        glyphs.append(torl::outlineOf(*text));
     clipTo(glyphs.transformed(state().matrix), torl::FillRule::NonZero);
 }
 
@@ -81,39 +78,42 @@ void PagePort::paintShading(torl::Paint& paint, const torl::Matrix& placement) {
 }
 
 // A segment of the program may drop the error that a painting method returns, so the user is told here.
-void PagePort::draw(Mark mark) {
-    if (mark.state.clip && !mark.state.clip->bounds.hasArea()) return;
+template <class Work>
+void PagePort::writing(const Work& work) {
     try {
-        inHostFrame([&] {
-            fResources->allowsTransparency() ? drawWithTransparency(mark) : drawWithoutTransparency(std::move(mark));
-        });
+        inHostFrame(work);
     } catch (const std::exception& failure) {
         fResources->warn(std::string("part of a page is missing: ") + failure.what());
         throw;
     }
 }
 
-// In PDF a blend mode does not see the paper. Multiplying by white first puts the paper there, and changes nothing else.
-void PagePort::drawWithTransparency(const Mark& mark) {
-    const TORLBlendMode mode = mark.state.blendMode;
-    if (mode != TORLBlendMode::Normal && mode != TORLBlendMode::Multiply && !std::holds_alternative<TextMark>(mark.shape)) {
-        fWriter.write(inWhite(mark, TORLBlendMode::Multiply), currentContent());
-    }
-    fWriter.write(mark, currentContent());
+void PagePort::draw(Mark mark) {
+    if (mark.state.clip && !mark.state.clip->bounds.hasArea()) return;
+    writing([&] {
+        if (fResources->allowsTransparency()) return fWriter.write(mark, currentContent());
+        drawWithoutTransparency(std::move(mark));
+    });
+}
+
+void PagePort::settle() {
+    if (fBackdrop.hasPatch()) writing([&] { writePatch(); });
 }
 
 void PagePort::drawWithoutTransparency(Mark mark) {
     if (!mark.isTransparent()) {
+        writePatch();
         fWriter.write(mark, currentContent());
         return fBackdrop.add(std::move(mark));
     }
-    Mark patch = inWhite(mark, TORLBlendMode::Normal);
     // Text stays text, under the picture of how it looks.
-    if (std::holds_alternative<TextMark>(mark.shape)) fWriter.write(patch, currentContent());
-    if (std::optional<ImageMark> picture = fBackdrop.composite(mark)) {
-        patch.shape = std::move(*picture);
-        fWriter.write(patch, currentContent());
-    }
+    if (std::holds_alternative<TextMark>(mark.shape)) fWriter.write(inOpaqueWhite(mark), currentContent());
+    fBackdrop.composite(mark, [this] { writePatch(); });
+    if (!mayHoldBack()) writePatch();
+}
+
+void PagePort::writePatch() {
+    if (fBackdrop.hasPatch()) fWriter.write({fBackdrop.takePatch(), {}}, currentContent());
 }
 
 }  // namespace sollux

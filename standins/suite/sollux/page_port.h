@@ -6,7 +6,7 @@
 
 namespace sollux {
 
-// Draws one page into its host content. Nothing is held back: the program edits the content between two calls.
+// Draws one page into its host content. The program edits that content during comments and after the page.
 class PagePort final : public torl::GStatePort {
 public:
     PagePort(Resources& resources, HostContent page);
@@ -29,10 +29,13 @@ private:
     void paintImage(torl::Image& image, const torl::Matrix& placement) override;
     void paintShading(torl::Paint& paint, const torl::Matrix& placement) override;
     void addComment(const void* record, std::uint32_t size) override { fResources->passComment(record, size); }
+    void settle() override;
 
+    template <class Work>
+    void writing(const Work& work);
     void draw(Mark mark);
-    void drawWithTransparency(const Mark& mark);
     void drawWithoutTransparency(Mark mark);
+    void writePatch();
 
     vusk::Ref<Resources> fResources;
     HostContent fPage;

@@ -45,6 +45,7 @@ void GStatePort::GRestore() {
     if (fSaved.empty()) throw std::logic_error("there is no saved graphics state");
     fState = std::move(fSaved.back());
     fSaved.pop_back();
+    if (fSaved.empty()) settle();
 }
 
 void GStatePort::SetLineDash(const float* dashes, std::uint32_t count, float phase) {
@@ -91,9 +92,11 @@ _t_TORLGStatePortInterface GStatePort::stateMethods() {
         return errorOf([&] { expect<GStatePort>(self).fState.matrix = Matrix::from(matrix); });
     };
     methods.AddComment = [](VUSKContainer self, const void* record, std::uint32_t size) {
+        auto* port = static_cast<GStatePort*>(self);
+        const VUSKErrorRef error = errorOf([&] { port->settle(); });
         // What the callback throws belongs to the program, and is not ours to catch.
-        static_cast<GStatePort*>(self)->addComment(record, size);
-        return VUSKErrorRef();
+        port->addComment(record, size);
+        return error;
     };
     return methods;
 }

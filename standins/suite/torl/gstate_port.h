@@ -61,6 +61,11 @@ protected:
     virtual void paintShading(Paint& paint, const Matrix& placement) = 0;
     virtual void addComment(const void* record, std::uint32_t size) = 0;
 
+    // While a state is saved more calls are sure to come, so a subclass may hold back what it paints until `settle`,
+    // which is called before each comment and when the last saved state is restored.
+    bool mayHoldBack() const { return !fSaved.empty(); }
+    virtual void settle() = 0;
+
 private:
     Point place(float x, float y) const { return fState.matrix.apply(Point{x, y}); }
     Point currentPoint() const;

@@ -16,11 +16,13 @@ using vorn::TORLBlendMode;
 constexpr double kPixelsPerPoint = 300.0 / 72;
 constexpr double kMostPixels = 20e6;  // A larger page is rendered more coarsely.
 constexpr double kMostColumns = 16384;
+constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
 
 int multiply(int a, int b) { return (a * b + 127) / 255; }
 
 void attenuate(Pixels& coverage, const Pixels& by) {
-    for (std::size_t i = 0; i < coverage.samples.size(); ++i) coverage.samples[i] = std::uint8_t(multiply(coverage.samples[i], by.samples[i]));
+    for (std::size_t i = 0; i < coverage.samples.size(); ++i)
+        coverage.samples[i] = std::uint8_t(multiply(coverage.samples[i], by.samples[i]));
 }
 
 // The components are amounts of light.
@@ -43,7 +45,9 @@ struct Silhouette {
     double pixelSize;
 
     FillMark operator()(const FillMark& fill) const { return fill; }
-    FillMark operator()(const ImageMark& picture) const { return solid(torl::Outline::of(torl::kUnitSquare), picture.placement); }
+    FillMark operator()(const ImageMark& picture) const {
+        return solid(torl::Outline::of(torl::kUnitSquare), picture.placement);
+    }
     FillMark operator()(const ShadingMark&) const { return solid(torl::Outline::of(kLargestPage), {}); }
     FillMark operator()(const TextMark& text) const { return solid(torl::outlineOf(*text.text), state.matrix); }
 
@@ -54,29 +58,62 @@ struct Silhouette {
         return solid(strokedArea(stroke.outline.transformed(*toUser), state.line, pixel), state.matrix);
     }
 
-    static FillMark solid(const torl::Outline& outline, const Matrix& toPage) { return {outline.transformed(toPage), torl::FillRule::NonZero}; }
+    static FillMark solid(const torl::Outline& outline, const Matrix& toPage) {
+        return {outline.transformed(toPage), torl::FillRule::NonZero};
+    }
 };
 
 Pixels crop(const Pixels& source, const PixelArea& area) {
     Pixels part(area.width(), area.height(), source.channels);
-    for (int y = 0; y < part.height; ++y) std::memcpy(part.at(0, y), source.at(area.left, area.top + y), std::size_t(part.width) * part.channels);
+    for (int y = 0; y < part.height; ++y)
+        std::memcpy(part.at(0, y), source.at(area.left, area.top + y), std::size_t(part.width) * part.channels);
     return part;
+}
+
+bool isBlank(std::span<const std::uint8_t> mask) { return std::ranges::all_of(mask, std::logical_not()); }
+
+// What the mask hides need not be stored. Colours near its edge stay, for readers that smooth across it.
+void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
+    constexpr int kBlock = 32, kMargin = 8;
+    const PixelArea whole{0, 0, mask.width, mask.height};
+    for (int top = 0; top < mask.height; top += kBlock) {
+        for (int left = 0; left < mask.width; left += kBlock) {
+            const PixelArea block = whole.within(PixelArea{left, top, left + kBlock, top + kBlock}.box());
+            if (!isBlank(crop(mask, whole.within(block.box().grown(kMargin))).samples)) continue;
+            for (int y = top; y < block.bottom; ++y)
+                std::fill_n(colors.at(left, y), block.width() * colors.channels, paper);
+        }
+    }
 }
 
 }  // namespace
 
 void Backdrop::add(Mark opaque) { fUnrendered.push_back(std::move(opaque)); }
 
-std::optional<ImageMark> Backdrop::composite(const Mark& transparent) {
+void Backdrop::composite(const Mark& transparent, const std::function<void()>& makeRoom) {
     if (fCanvas.empty()) layOutCanvas(transparent.state.clip.get());
     for (const Mark& mark : fUnrendered) render(mark);
     fUnrendered.clear();
 
-    auto [area, mask] = render(transparent);
-    for (std::uint8_t& sample : mask.samples) sample = sample == 0 ? 0 : 255;
-    if (std::ranges::find(mask.samples, 255) == mask.samples.end()) return std::nullopt;
+    const auto [area, coverage] = render(transparent);
+    if (isBlank(coverage.samples)) return;
+    if (fPatch.joined(area).size() > 2 * (fPatch.size() + area.size())) makeRoom();
+    fPatch = fPatch.joined(area);
+    for (int y = 0; y < area.height(); ++y) {
+        std::uint8_t* changed = fChanged.at(area.left, area.top + y);
+        std::transform(changed, changed + area.width(), coverage.at(0, y), changed,
+                       [](int before, int now) { return std::uint8_t(before || now ? 255 : 0); });
+    }
+}
+
+ImageMark Backdrop::takePatch() {
+    const PixelArea area = std::exchange(fPatch, {});
+    Pixels colors = crop(fCanvas, area), mask = crop(fChanged, area);
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(fChanged.at(area.left, y), area.width(), 0);
+    blankHiddenBlocks(colors, mask, fSpace.family == Family::CMYK ? 0 : 255);
     const Matrix toArea{double(area.width()), 0, 0, -double(area.height()), double(area.left), double(area.bottom)};
-    return ImageMark{vusk::make<torl::Image>(fSpace, crop(fCanvas, area), std::move(mask)), toArea.then(fToPixels.inverse().value()), true};
+    return {vusk::make<torl::Image>(fSpace, std::move(colors), std::move(mask)),
+            toArea.then(fToPixels.inverse().value()), true};
 }
 
 // A port learns the size of its page only from its outermost clip.
@@ -84,9 +121,11 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
     while (clip && clip->parent) clip = clip->parent.get();
     const torl::Box page = clip ? clip->bounds.intersected(kLargestPage) : kLargestPage;
     if (!page.hasArea()) return;
-    const double scale = std::min({kPixelsPerPoint, std::sqrt(kMostPixels / page.width() / page.height()), kMostColumns / std::max(page.width(), page.height())});
+    const double scale = std::min({kPixelsPerPoint, std::sqrt(kMostPixels / page.width() / page.height()),
+                                   kMostColumns / std::max(page.width(), page.height())});
     fToPixels = {scale, 0, 0, -scale, -page.x0 * scale, page.y1 * scale};
     fCanvas = Pixels(int(std::ceil(page.width() * scale)), int(std::ceil(page.height() * scale)), 1, 255);
+    fChanged = Pixels(fCanvas.width, fCanvas.height, 1);
 }
 
 Backdrop::Footprint Backdrop::render(const Mark& mark) {
@@ -106,7 +145,9 @@ Backdrop::Footprint Backdrop::render(const Mark& mark) {
         layer = layerOf(*paint, state.paintMatrix.then(fToPixels), footprint.area);
         attenuate(footprint.coverage, layer.opacity);
     }
-    if (state.alpha < 1) attenuate(footprint.coverage, Pixels(footprint.area.width(), footprint.area.height(), 1, torl::toSample(state.alpha)));
+    if (state.alpha < 1)
+        attenuate(footprint.coverage,
+                  Pixels(footprint.area.width(), footprint.area.height(), 1, torl::toSample(state.alpha)));
     mix(layer.colors, footprint, state.blendMode);
     return footprint;
 }
@@ -122,7 +163,8 @@ Backdrop::Footprint Backdrop::footprintOf(const Mark& mark) const {
     Pixels coverage = coverageOf(outline, silhouette.rule, area);
     for (; clip; clip = clip->parent.get()) {
         const torl::Outline edge = clip->outline.transformed(fToPixels);
-        if (!clip->isBox || !edge.bounds().contains(area.box())) attenuate(coverage, coverageOf(edge, clip->rule, area));
+        if (!clip->isBox || !edge.bounds().contains(area.box()))
+            attenuate(coverage, coverageOf(edge, clip->rule, area));
     }
     return {area, std::move(coverage)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "standins/suite/sollux/compositing/layer.h"
 #include "standins/suite/sollux/mark.h"
 
@@ -10,8 +12,13 @@ namespace sollux {
 class Backdrop {
 public:
     void add(Mark opaque);
-    // An image of the pixels that the mark changes, with the others masked out; none when it changes nothing.
-    std::optional<ImageMark> composite(const Mark& transparent);
+    // The pixels that the mark changes join the patch. When it lies far from the patch so far, `makeRoom` is called
+    // first.
+    void composite(const Mark& transparent, const std::function<void()>& makeRoom);
+
+    bool hasPatch() const { return !fPatch.empty(); }
+    // An image of the pixels that changed since the last call, with the others masked out.
+    ImageMark takePatch();
 
 private:
     // The pixels that a mark touches, and how strongly.
@@ -30,6 +37,8 @@ private:
     torl::ColorSpace fSpace;  // Gray, until the first mark in colour decides it.
     torl::Pixels fCanvas;
     torl::Matrix fToPixels;
+    torl::Pixels fChanged;  // Of the canvas's size, and 0 outside the patch.
+    PixelArea fPatch;
 };
 
 }  // namespace sollux

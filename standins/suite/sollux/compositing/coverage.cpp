@@ -27,7 +27,8 @@ std::vector<Edge> edgesOf(const torl::Outline& outline, const PixelArea& area) {
         for (const torl::Point& point : line.points) {
             const torl::Point to = point - origin;
             const double slope = (to.x - from.x) / (to.y - from.y);
-            if (std::isfinite(slope)) edges.push_back(from.y < to.y ? Edge{from, to.y, slope, 1} : Edge{to, from.y, slope, -1});
+            if (std::isfinite(slope))
+                edges.push_back(from.y < to.y ? Edge{from, to.y, slope, 1} : Edge{to, from.y, slope, -1});
             from = to;
         }
     }
@@ -51,16 +52,24 @@ void addSpans(std::vector<float>& steps, std::vector<Crossing>& crossings, torl:
     for (const Crossing& crossing : crossings) {
         const bool wasInside = (winding & insideBits) != 0;
         winding += crossing.winding;
-        if (wasInside != ((winding & insideBits) != 0)) addStep(steps, crossing.x, (wasInside ? -255.0f : 255.0f) / kLinesPerRow);
+        if (wasInside != ((winding & insideBits) != 0))
+            addStep(steps, crossing.x, (wasInside ? -255.0f : 255.0f) / kLinesPerRow);
     }
 }
 
 }  // namespace
 
+PixelArea PixelArea::joined(const PixelArea& other) const {
+    if (empty()) return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
 PixelArea PixelArea::within(const torl::Box& bounds) const {
     const torl::Box common = box().intersected(bounds);
     if (!common.hasArea()) return {};
-    return {int(std::floor(common.x0)), int(std::floor(common.y0)), int(std::ceil(common.x1)), int(std::ceil(common.y1))};
+    return {int(std::floor(common.x0)), int(std::floor(common.y0)), int(std::ceil(common.x1)),
+            int(std::ceil(common.y1))};
 }
 
 torl::Pixels coverageOf(const torl::Outline& outline, torl::FillRule rule, const PixelArea& area) {
@@ -77,7 +86,8 @@ torl::Pixels coverageOf(const torl::Outline& outline, torl::FillRule rule, const
             while (waiting != edges.end() && waiting->top.y <= y) active.push_back(*waiting++);
             std::erase_if(active, [y](const Edge& edge) { return edge.bottom <= y; });
             crossings.clear();
-            for (const Edge& edge : active) crossings.push_back({edge.top.x + (y - edge.top.y) * edge.slope, edge.winding});
+            for (const Edge& edge : active)
+                crossings.push_back({edge.top.x + (y - edge.top.y) * edge.slope, edge.winding});
             addSpans(steps, crossings, rule);
         }
         float level = 0.5f;

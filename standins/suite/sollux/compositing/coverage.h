@@ -13,6 +13,8 @@ struct PixelArea {
     int height() const { return bottom - top; }
     bool empty() const { return left >= right || top >= bottom; }
     torl::Box box() const { return {double(left), double(top), double(right), double(bottom)}; }
+    double size() const { return double(width()) * height(); }
+    PixelArea joined(const PixelArea& other) const;
     // Those of the pixels that `box` touches.
     PixelArea within(const torl::Box& box) const;
 };
