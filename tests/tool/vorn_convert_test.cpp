@@ -39,7 +39,9 @@ protected:
     }
 
     const std::filesystem::path& made(const Words& arguments, const Words& environment = {}) const {
-        EXPECT_THAT(run(arguments, environment), testing::FieldsAre(0, "", ""));
+        const CommandResult result = run(arguments, environment);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out + result.err, "");
         return fOutput;
     }
 

@@ -1,5 +1,6 @@
 #include "standins/suite/qw/installed_faces.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <map>
@@ -25,6 +26,12 @@ const char* languageOf(std::uint8_t charSet) {
         case 136: return "zh-tw";
         default: return "en";
     }
+}
+
+FcConfig* loadConfig() {
+    // Fontconfig keeps state for the whole process, which would be lost if it were unloaded along with this library.
+    dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return FcInitLoadConfigAndFonts();
 }
 
 class Catalogue {
@@ -68,7 +75,7 @@ private:
         return pattern;
     }
 
-    Owned<FcConfig, FcConfigDestroy> fConfig{FcInitLoadConfigAndFonts()};
+    Owned<FcConfig, FcConfigDestroy> fConfig{loadConfig()};
     std::map<FontRequest, Candidates> fCandidates;
     std::map<std::pair<std::string, int>, std::shared_ptr<const Face>> fFaces;
 };
