@@ -18,10 +18,7 @@ const VUSKVTabGeneric* VUSKVTabListGeneric::loadedRecord(VUSKContainer object) {
         fFirst = std::move(made);
         record = fFirst.get();
     }
-    if (isNew || record->cachedCount != CurrentUnregisterCount()) {
-        record->cachedCount = CurrentUnregisterCount();
-        record->loaded = record->load(object);
-    }
+    if (isNew || record->cachedCount != CurrentUnregisterCount()) record->Reload(object);
     return record->loaded ? record : nullptr;
 }
 

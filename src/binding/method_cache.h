@@ -10,6 +10,10 @@ inline namespace VUSK_NT_NMT {
 
 // One interface's methods for one class.
 struct VUSKVTabGeneric : CVUSKClientBase {
+    void Reload(VUSKContainer object) {
+        cachedCount = CurrentUnregisterCount();
+        loaded = load(object);
+    }
     virtual bool load(VUSKContainer object) = 0;
 
     std::unique_ptr<VUSKVTabGeneric> next;

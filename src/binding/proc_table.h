@@ -76,5 +76,9 @@ const Interface& procs() {
 #define VORN_BINDER(name, Interface) inline bool name() { return ProcTable<Interface>::bind(); } static_assert(true)
 // clang-format on
 
+// Whether the library offers these two now. Calls go through the tables that start-up filled.
+VORN_BINDER(BindVUSKContainerProcs, _t_VUSKContainerInterface);
+VORN_BINDER(BindVUSKMemoryProcs, _t_VUSKMemoryInterface);
+
 }  // namespace VUSK_NT_NMT
 }  // namespace vorn

@@ -9,21 +9,21 @@
 namespace vorn {
 
 struct TargetDocument {
-    host::Document document;
-    host::ObjectDocument objects;
-    VornDocType docType = VornDocType::Word;
-    PDFConformance conformance = PDFConformance::None;
-    bool standardsMode = false;
-    bool refinementOn = false;                  // The caller's wish, for any type; only Word's tags are then refined.
-    IVornHostCallback* hostCallback = nullptr;  // May be null.
+    host::Document fDocument;
+    host::ObjectDocument fObjectDocument;
+    VornDocType fDocType = VornDocType::Word;
+    PDFConformance fConformance = PDFConformance::None;
+    bool fStandardsMode = false;
+    bool fRefinementOn = false;                  // The caller's wish, for any type; only Word's tags are then refined.
+    IVornHostCallback* fHostCallback = nullptr;  // May be null.
 };
 
 // The page that is being converted.
 struct TargetPage {
-    host::Page page;
-    host::PageContent content;
-    host::Object object;
-    host::Rect rect{};
+    host::Page fCurrentPage;
+    host::PageContent fCurrentPageContent;
+    host::Object fPageObject;
+    host::Rect fPageRect{};
 };
 
 }  // namespace vorn

@@ -6,7 +6,9 @@ namespace vorn {
 
 void EmfToPdfConv::HandleMetafileComment(void*, const void* record, std::uint32_t size) {
     EmfToPdfConv* converter = CurrentConverter;
-    if (!converter || !converter->fDocument || !converter->fDocument->page.content || converter->fCommentFailed) return;
+    if (!converter || !converter->fDocument || !converter->fDocument->fPage.fCurrentPageContent ||
+        converter->fCommentFailed)
+        return;
 
     // Nothing may unwind through the player. After a failure the structure is incomplete, so the page fails.
     converter->fCommentFailed = true;
@@ -20,34 +22,36 @@ void EmfToPdfConv::HandleMetafileComment(void*, const void* record, std::uint32_
 }
 
 void EmfToPdfConv::handle(const BeginNodeComment& comment) {
-    fDocument->altTexts.pushAltTextRecord(comment.altText);
+    fDocument->fAltTexts.pushAltTextRecord(comment.altText);
     if (comment.node.type == StructNodeType::TableCell) fPageHasTableCell = true;
-    if (fDocument->structure) fDocument->structure->beginStructNode(comment);
+    if (fDocument->fStructure) fDocument->fStructure->beginStructNode(comment);
 }
 
 void EmfToPdfConv::handle(const EndNodeComment&) {
-    fDocument->altTexts.popAltTextRecord(true);
-    if (fDocument->structure) fDocument->structure->endStructNode();
+    fDocument->fAltTexts.popAltTextRecord(true);
+    if (fDocument->fStructure) fDocument->fStructure->endStructNode();
 }
 
-void EmfToPdfConv::handle(const UnicodeTextComment& comment) {
+void EmfToPdfConv::handle(const UnicodeTextComment& comment) { applyUnicodeTextAndLanguage(comment); }
+
+void EmfToPdfConv::applyUnicodeTextAndLanguage(const UnicodeTextComment& comment) {
     if (!comment.text.empty()) fUnicodeRecovery.announceUnicodeText(comment.text);
-    if (fDocument->structure) fDocument->structure->applyLanguage(comment.lcid);
+    if (fDocument->fStructure) fDocument->fStructure->applyLanguage(comment.lcid);
 }
 
 void EmfToPdfConv::handle(const LanguageComment& comment) {
-    if (fDocument->structure) fDocument->structure->applyRightToLeft(comment.lcid);
-    handle(static_cast<const UnicodeTextComment&>(comment));
+    if (fDocument->fStructure) fDocument->fStructure->applyRightToLeft(comment.lcid);
+    applyUnicodeTextAndLanguage(comment);
 }
 
 void EmfToPdfConv::handle(const EndUnicodeTextComment&) { fUnicodeRecovery.clearUnicodeText(); }
 
 void EmfToPdfConv::handle(const ExternalLinkComment& comment) {
-    if (fDocument->links) fDocument->links->addExternalLink(comment);
+    if (fDocument->fLinks) fDocument->fLinks->addExternalLink(comment);
 }
 
 void EmfToPdfConv::handle(const InternalLinkComment& comment) {
-    if (fDocument->links) fDocument->links->addInternalLink(comment);
+    if (fDocument->fLinks) fDocument->fLinks->addInternalLink(comment);
 }
 
 }  // namespace vorn

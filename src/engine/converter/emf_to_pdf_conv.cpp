@@ -23,20 +23,21 @@ EmfToPdfConv::EmfToPdfConv(VornDocType docType, const VornOfficeContext& context
 EmfToPdfConv::~EmfToPdfConv() { CurrentConverter = nullptr; }
 
 EmfToPdfConv::Document::Document(const EmfToPdfConv& converter)
-    : target{.document = owner.get(),
-             .objects = owner.get().objects(),
-             .docType = converter.fDocType,
-             .conformance = converter.fOptions.conformance,
-             .standardsMode = converter.fOptions.standardsMode != 0,
-             .refinementOn = !converter.fOptions.noTagRefinement1 && !converter.fOptions.noTagRefinement2,
-             .hostCallback = converter.fOfficeContext.hostCallback},
-      outline(target, pageRecords, converter.outlineRootTitle()) {
-    if (converter.fOptions.tagged) structure.emplace(target, page, altTexts);
-    if (structure && target.docType == VornDocType::Word && target.refinementOn) {
-        structure->setRefiner(refinement.emplace(target, page));
+    : fTarget{.fDocument = fOwner.get(),
+              .fObjectDocument = fOwner.get().objects(),
+              .fDocType = converter.fDocType,
+              .fConformance = converter.fOptions.conformance,
+              .fStandardsMode = converter.fOptions.standardsMode != 0,
+              .fRefinementOn = !converter.fOptions.noTagRefinement1 && !converter.fOptions.noTagRefinement2,
+              .fHostCallback = converter.fOfficeContext.hostCallback},
+      fOutline(fTarget, fPageRecords, converter.outlineRootTitle()) {
+    if (converter.fOptions.tagged) fStructure.emplace(fTarget, fPage, fAltTexts);
+    if (fStructure && fTarget.fDocType == VornDocType::Word && fTarget.fRefinementOn) {
+        fStructure->setRefiner(fRefinement.emplace(fTarget, fPage));
     }
     if (converter.fOptions.createLinks) {
-        links.emplace(target, page, pageRecords, structure ? &structure->nodeTree() : nullptr, converter.fLinkOrigins);
+        fLinks.emplace(fTarget, fPage, fPageRecords, fStructure ? &fStructure->nodeTree() : nullptr,
+                       converter.fLinkOrigins);
     }
 }
 
@@ -51,46 +52,46 @@ void EmfToPdfConv::beginDocument(std::uint32_t pass) {
     if (pass == 1) {
         fDocument.reset();
         fDocument = std::make_unique<Document>(*this);
-    } else if (fDocument && fDocument->structure) {
-        fDocument->structure->beginPass();
+    } else if (fDocument && fDocument->fStructure) {
+        fDocument->fStructure->beginPass();
     }
 }
 
 void EmfToPdfConv::forgetDeletedPage() {
-    if (fDocument) ForgetLastPage(fDocument->pageRecords);
+    if (fDocument) ForgetLastPage(fDocument->fPageRecords);
 }
 
 void EmfToPdfConv::beginStructNodeFromExporter(std::uint32_t parentId, std::uint32_t order, const StructNodeInfo& node,
                                                std::uint32_t noContent) {
-    if (!fDocument || !fDocument->structure) return;
-    fDocument->structure->beginStructNodeFromExporter({parentId, static_cast<std::int32_t>(order), node, !noContent});
+    if (!fDocument || !fDocument->fStructure) return;
+    fDocument->fStructure->beginStructNodeFromExporter({parentId, static_cast<std::int32_t>(order), node, !noContent});
 }
 
 void EmfToPdfConv::endStructNodeFromExporter() {
-    if (fDocument && fDocument->structure) fDocument->structure->endStructNodeFromExporter();
+    if (fDocument && fDocument->fStructure) fDocument->fStructure->endStructNodeFromExporter();
 }
 
 void EmfToPdfConv::endDocumentStructure() {
-    if (fDocument && fDocument->structure) fDocument->structure->endDocumentStructure();
+    if (fDocument && fDocument->fStructure) fDocument->fStructure->endDocumentStructure();
 }
 
 void EmfToPdfConv::addOutlineItem(const OutlineEntry& entry, std::int32_t parentId) {
-    if (fDocument) fDocument->outline.addOutlineItem(entry, parentId);
+    if (fDocument) fDocument->fOutline.addOutlineItem(entry, parentId);
 }
 
 void EmfToPdfConv::addCommentAnnotations(const CommentNoteMap& notes) {
-    if (fDocument) BuildCommentAnnotations(notes, fDocument->pageRecords, fDocument->target);
+    if (fDocument) BuildCommentAnnotations(notes, fDocument->fPageRecords, fDocument->fTarget);
 }
 
 HRESULT EmfToPdfConv::takeDocument(HostDocument* document) {
     if (!document) return E_INVALIDARG;
-    *document = fDocument ? fDocument->owner.handOver() : nullptr;
+    *document = fDocument ? fDocument->fOwner.handOver() : nullptr;
     return *document ? S_OK : E_FAIL;
 }
 
 void EmfToPdfConv::getSaveInfo(VornConversionResult& result) const {
     if (!fDocument) return;
-    const ResourcePort& resources = fDocument->resources;
+    const ResourcePort& resources = fDocument->fResources;
     result.saveFlags = static_cast<std::uint32_t>(std::int32_t{resources.saveFlags()});
     result.compressionFlags = resources.compressionFlags();
     result.pdfMajorVersion = resources.majorPdfVersion();
@@ -99,16 +100,16 @@ void EmfToPdfConv::getSaveInfo(VornConversionResult& result) const {
 }
 
 HostTagRefinement EmfToPdfConv::getTagRefinement() const {
-    return fDocument && fDocument->refinement ? fDocument->refinement->tagRefinement().raw() : nullptr;
+    return fDocument && fDocument->fRefinement ? fDocument->fRefinement->tagRefinement().raw() : nullptr;
 }
 
 void EmfToPdfConv::setWordDocumentString(std::u16string_view text) {
-    if (fDocument && fDocument->refinement) fDocument->refinement->setWordDocumentString(platform::toUtf8(text));
+    if (fDocument && fDocument->fRefinement) fDocument->fRefinement->setWordDocumentString(platform::toUtf8(text));
 }
 
 double EmfToPdfConv::mostFrequentFontSize() const {
-    return fDocument && fDocument->refinement ? fDocument->refinement->mostFrequentFontSize()
-                                              : IVornHostCallback::kNoFontSize;
+    return fDocument && fDocument->fRefinement ? fDocument->fRefinement->mostFrequentFontSize()
+                                               : IVornHostCallback::kNoFontSize;
 }
 
 }  // namespace vorn

@@ -26,7 +26,7 @@ public:
 
     // Pass 1 makes the document, in place of any earlier one. A later pass adds its pages to it.
     void beginDocument(std::uint32_t pass);
-    HostDocument getDocument() const { return fDocument ? fDocument->owner.get().raw() : nullptr; }
+    HostDocument getDocument() const { return fDocument ? fDocument->fOwner.get().raw() : nullptr; }
 
     // Also gives kVornFontNotEmbeddable and kVornPdfaViolation.
     HRESULT addPageFromEmf(HENHMETAFILE metafile);
@@ -61,18 +61,18 @@ private:
     struct Document {
         explicit Document(const EmfToPdfConv& converter);
 
-        host::OwnedDocument owner = host::OwnedDocument::create();
-        TargetDocument target;
-        ResourcePort resources;
-        TargetPage page;
-        PageRecords pageRecords;
-        host::Object transparencyGroup;  // Shared by all the pages that need one.
-        AltTextQueue altTexts{target, page};
-        std::optional<WordRefinement> refinement;
-        std::optional<StructureBuilder> structure;  // With tagging on.
-        std::optional<LinkBuilder> links;           // With links on.
-        OutlineBuilder outline;
-        std::optional<PagePlayer> player;
+        host::OwnedDocument fOwner = host::OwnedDocument::create();
+        TargetDocument fTarget;
+        ResourcePort fResources;
+        TargetPage fPage;
+        PageRecords fPageRecords;
+        host::Object fTransparencyGroup;  // Shared by all the pages that need one.
+        AltTextQueue fAltTexts{fTarget, fPage};
+        std::optional<WordRefinement> fRefinement;
+        std::optional<StructureBuilder> fStructure;  // With tagging on.
+        std::optional<LinkBuilder> fLinks;           // With links on.
+        OutlineBuilder fOutline;
+        std::optional<PagePlayer> fPlayer;
     };
 
     enum class Attempt { First, Rasterized };
@@ -99,6 +99,7 @@ private:
     void handle(const EndUnicodeTextComment& comment);
     void handle(const ExternalLinkComment& comment);
     void handle(const InternalLinkComment& comment);
+    void applyUnicodeTextAndLanguage(const UnicodeTextComment& comment);
 
     // finishing.cpp
     bool violatesPdfa() const;

@@ -9,38 +9,39 @@
 namespace vorn {
 
 bool EmfToPdfConv::violatesPdfa() const {
-    return fUnicodeRecovery.isConformanceLevelA() && fDocument->resources.errors().metPrivateUseArea();
+    return fUnicodeRecovery.isConformanceLevelA() && fDocument->fResources.errors().metPrivateUseArea();
 }
 
 bool EmfToPdfConv::finishStructure() const {
     const Document& document = *fDocument;
-    if (!document.structure) return true;
+    if (!document.fStructure) return true;
     // The host's tag refinement brings a role map of its own.
-    if (!document.refinement) writeRoleMap(document.structure->root(), fDocType, document.resources.minorPdfVersion());
-    return writeMarkInfo(document.target.objects, document.structure->hasSuspects());
+    if (!document.fRefinement)
+        writeRoleMap(document.fStructure->root(), fDocType, document.fResources.minorPdfVersion());
+    return writeMarkInfo(document.fTarget.fObjectDocument, document.fStructure->hasSuspects());
 }
 
 bool EmfToPdfConv::resolveInternalLinks() const {
-    return !fDocument->links || host::guarded([&] { fDocument->links->resolveInternalLinks(); });
+    return !fDocument->fLinks || host::guarded([&] { fDocument->fLinks->resolveInternalLinks(); });
 }
 
 bool EmfToPdfConv::writeStandards() const {
-    const TargetDocument& target = fDocument->target;
-    const ResourcePort& resources = fDocument->resources;
-    if (!target.standardsMode && !isPdfX(target.conformance)) return true;
+    const TargetDocument& target = fDocument->fTarget;
+    const ResourcePort& resources = fDocument->fResources;
+    if (!target.fStandardsMode && !isPdfX(target.fConformance)) return true;
 
     const char* trapped = resources.settings().GetString("PDFXTrapped", kNoError).Get();
-    if (!writeXmpIdentification(target.document, target.conformance, trapped) ||
-        !writeOutputIntent(target.objects, target.conformance, resources.outputIntent())) {
+    if (!writeXmpIdentification(target.fDocument, target.fConformance, trapped) ||
+        !writeOutputIntent(target.fObjectDocument, target.fConformance, resources.outputIntent())) {
         return false;
     }
-    if (isPdfX(target.conformance)) addTrimBoxes(target.objects);
+    if (isPdfX(target.fConformance)) addTrimBoxes(target.fObjectDocument);
     return true;
 }
 
 HRESULT EmfToPdfConv::finalizePDF() {
     LogEngineMessage("EmfToPdfConv::finalizePDF:Finalize the created pages in HostDoc Workflow has Started.");
-    if (!fDocument || fDocument->pageRecords.empty()) {
+    if (!fDocument || fDocument->fPageRecords.empty()) {
         LogEngineMessage(
             "EmfToPdfConv::finalizePDF:Failed to save file because there is no any pages created in HostDoc.");
         return E_FAIL;
@@ -48,13 +49,13 @@ HRESULT EmfToPdfConv::finalizePDF() {
     Document& document = *fDocument;
 
     bool complete = finishStructure() && resolveInternalLinks();
-    document.pageRecords.clear();
+    document.fPageRecords.clear();
     // A document that lacks its mark, its identification or its fonts is not the one that was asked for.
-    complete = complete && writeStandards() && document.resources.solluxResources().Commit();
+    complete = complete && writeStandards() && document.fResources.solluxResources().Commit();
 
     HRESULT result = complete ? S_OK : E_FAIL;
     if (violatesPdfa()) result = kVornPdfaViolation;
-    document.resources.releaseResourcePort();
+    document.fResources.releaseResourcePort();
     if (FAILED(result)) fDocument.reset();
 
     LogEngineMessage("EmfToPdfConv::finalizePDF:Finalize the created pages in HostDoc Workflow has Completed.");

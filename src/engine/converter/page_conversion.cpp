@@ -39,9 +39,9 @@ HRESULT EmfToPdfConv::convertPage(EMFStream& stream, const PageGeometry& geometr
     const std::unique_ptr<EmfToPdfConv, void (*)(EmfToPdfConv*)> releaseAtExit(
         this, [](EmfToPdfConv* converter) { converter->releasePageObjects(); });
 
-    const ResourcePort::Request request{fOptions.jobOptionsPath,       fDocType,      fOptions.conformance,
-                                        document.target.standardsMode, getDocument(), HandleMetafileComment};
-    if (FAILED(document.resources.initResourcePort(request))) return E_FAIL;
+    const ResourcePort::Request request{fOptions.jobOptionsPath,         fDocType,      fOptions.conformance,
+                                        document.fTarget.fStandardsMode, getDocument(), HandleMetafileComment};
+    if (FAILED(document.fResources.initResourcePort(request))) return E_FAIL;
     if (!initEmfParserAndPDFPage(stream, geometry, attempt)) {
         LogEngineMessage(
             "EmfToPdfConv::initEmfParserAndPDFPage:Initialization of KRV Parser and creation of new PDF Page has been "
@@ -50,9 +50,9 @@ HRESULT EmfToPdfConv::convertPage(EMFStream& stream, const PageGeometry& geometr
     }
 
     fPageHasTableCell = fCommentFailed = false;
-    if (document.refinement) document.refinement->savePageSnapshot();
-    if (document.structure) document.structure->beginPageStructure(*document.player);
-    const KrvResult played = document.player->play();
+    if (document.fRefinement) document.fRefinement->savePageSnapshot();
+    if (document.fStructure) document.fStructure->beginPageStructure(*document.fPlayer);
+    const KrvResult played = document.fPlayer->play();
 
     if (const HRESULT failure = pageFailure(); FAILED(failure)) {
         rollbackPageSnapshot();
@@ -69,90 +69,93 @@ HRESULT EmfToPdfConv::convertPage(EMFStream& stream, const PageGeometry& geometr
 
 bool EmfToPdfConv::initEmfParserAndPDFPage(EMFStream& stream, const PageGeometry& geometry, Attempt attempt) {
     Document& document = *fDocument;
-    PagePlayer& player = document.player.emplace(document.resources, stream, geometry);
+    PagePlayer& player = document.fPlayer.emplace(document.fResources, stream, geometry);
     if (!player.readStream(attempt == Attempt::Rasterized)) return false;
 
-    TargetPage& page = document.page;
-    page.rect = geometry.rect();
-    page.page = document.target.document.appendPage(page.rect);
-    if (!page.page || !host::guarded([&] { page.content = page.page.acquireContent(); }) || !page.content) return false;
-    page.object = document.pageRecords.emplace_back(page.page).object;
+    TargetPage& page = document.fPage;
+    page.fPageRect = geometry.rect();
+    page.fCurrentPage = document.fTarget.fDocument.appendPage(page.fPageRect);
+    if (!page.fCurrentPage || !host::guarded([&] { page.fCurrentPageContent = page.fCurrentPage.acquireContent(); }) ||
+        !page.fCurrentPageContent)
+        return false;
+    page.fPageObject = document.fPageRecords.emplace_back(page.fCurrentPage).object;
 
-    return player.connectTo(page.content, [this](VUSKContainer textList) -> VUSKContainerBaseGeneric {
+    return player.connectTo(page.fCurrentPageContent, [this](VUSKContainer textList) -> VUSKContainerBaseGeneric {
         return fUnicodeRecovery.recoverRunUnicode(textList);
     });
 }
 
 HRESULT EmfToPdfConv::pageFailure() const {
-    if (fDocument->resources.errors().metProtectedCIDFont()) return kVornFontNotEmbeddable;
+    if (fDocument->fResources.errors().metProtectedCIDFont()) return kVornFontNotEmbeddable;
     if (violatesPdfa()) return kVornPdfaViolation;
     return fCommentFailed ? E_FAIL : S_OK;
 }
 
 void EmfToPdfConv::keepPage() {
     Document& document = *fDocument;
-    TargetPage& page = document.page;
+    TargetPage& page = document.fPage;
 
     const PaginationArtifacts artifacts =
-        document.structure ? document.structure->endPageStructure() : PaginationArtifacts();
-    if (fDocType == VornDocType::Excel && fPageHasTableCell) removeTableCellLines(page.content);
-    document.altTexts.drainAltTextRecords(true);
-    if (fHeaderFooterOrderFeature) orderHeaderAndFooter(page.content, artifacts);
-    if (IVornHostCallback* callback = document.target.hostCallback) {
-        callback->pageConverted(getDocument(), page.page.raw(), page.content.raw(), getTagRefinement());
+        document.fStructure ? document.fStructure->endPageStructure() : PaginationArtifacts();
+    if (fDocType == VornDocType::Excel && fPageHasTableCell) removeTableCellLines(page.fCurrentPageContent);
+    document.fAltTexts.drainAltTextRecords(true);
+    if (fHeaderFooterOrderFeature) orderHeaderAndFooter(page.fCurrentPageContent, artifacts);
+    if (IVornHostCallback* callback = document.fTarget.fHostCallback) {
+        callback->pageConverted(getDocument(), page.fCurrentPage.raw(), page.fCurrentPageContent.raw(),
+                                getTagRefinement());
     }
-    page.page.setContent();
-    page.content = {};
+    page.fCurrentPage.setContent();
+    page.fCurrentPageContent = {};
 
-    if (page.page.needsTransparencyGroup()) addTransparencyGroup();
-    const int minorVersion = document.resources.minorPdfVersion();
-    if (minorVersion > 4) page.object.put("Tabs"_atom, document.target.objects.newName("S"_atom));
-    FixUpPageDictionary(page.object, minorVersion);
+    if (page.fCurrentPage.needsTransparencyGroup()) addTransparencyGroup();
+    const int minorVersion = document.fResources.minorPdfVersion();
+    if (minorVersion > 4) page.fPageObject.put("Tabs"_atom, document.fTarget.fObjectDocument.newName("S"_atom));
+    FixUpPageDictionary(page.fPageObject, minorVersion);
 }
 
 void EmfToPdfConv::addTransparencyGroup() {
-    host::Object& group = fDocument->transparencyGroup;
-    const host::ObjectDocument objects = fDocument->target.objects;
+    host::Object& group = fDocument->fTransparencyGroup;
+    const host::ObjectDocument objects = fDocument->fTarget.fObjectDocument;
     host::guarded([&] {
         if (const host::Object space = group ? host::Object() : transparencyGroupColorSpace()) {
             group = objects.newDictionaryOf({{"S"_atom, objects.newName("Transparency")}, {"CS"_atom, space}},
                                             host::Storage::Indirect);
         }
-        if (group) fDocument->page.object.put("Group"_atom, group);
+        if (group) fDocument->fPage.fPageObject.put("Group"_atom, group);
     });
 }
 
 host::Object EmfToPdfConv::transparencyGroupColorSpace() const {
-    const ResourcePort& resources = fDocument->resources;
-    const host::ObjectDocument objects = fDocument->target.objects;
+    const ResourcePort& resources = fDocument->fResources;
+    const host::ObjectDocument objects = fDocument->fTarget.fObjectDocument;
     if (resources.colorMode() == ColorMode::LeaveUnchanged) return objects.newName("DeviceRGB"_atom);
 
     const bool isCMYK = resources.colorMode() == ColorMode::CMYK;
     const IccProfileSpec profile = isCMYK ? IccProfileSpec{resources.cmykProfileName(), IccProfileSpec::kCMYK}
                                           : IccProfileSpec{resources.rgbProfileName(), IccProfileSpec::kRGB};
-    if (const host::Object used = findPageIccColorSpace(fDocument->page.object, profile.components)) return used;
+    if (const host::Object used = findPageIccColorSpace(fDocument->fPage.fPageObject, profile.components)) return used;
     if (isCMYK && fOptions.conformance == PDFConformance::X1a) return objects.newName("DeviceCMYK"_atom);
     return makeIccBasedColorSpace(objects, profile);
 }
 
 void EmfToPdfConv::rollbackPageSnapshot() {
-    if (fDocument->structure) fDocument->structure->rollbackPageSnapshot();
-    if (fDocument->refinement) fDocument->refinement->rollbackPageSnapshot();
-    fDocument->altTexts.drainAltTextRecords(false);
+    if (fDocument->fStructure) fDocument->fStructure->rollbackPageSnapshot();
+    if (fDocument->fRefinement) fDocument->fRefinement->rollbackPageSnapshot();
+    fDocument->fAltTexts.drainAltTextRecords(false);
     fUnicodeRecovery.clearUnicodeText();
 }
 
 void EmfToPdfConv::discardPageAttempt() {
-    const int number = fDocument->pageRecords.back().number;
-    fDocument->pageRecords.pop_back();
+    const int number = fDocument->fPageRecords.back().number;
+    fDocument->fPageRecords.pop_back();
     releasePageObjects();
-    fDocument->target.document.deletePage(number);
+    fDocument->fTarget.fDocument.deletePage(number);
 }
 
 void EmfToPdfConv::releasePageObjects() {
-    fDocument->player.reset();
-    fDocument->page.content = {};
-    fDocument->page = {};
+    fDocument->fPlayer.reset();
+    fDocument->fPage.fCurrentPageContent = {};
+    fDocument->fPage = {};
 }
 
 }  // namespace vorn

@@ -70,9 +70,9 @@ void BuildCommentAnnotation(const CommentNoteRecord& comment, const TargetDocume
     const LinkArea area{LinkArea::Box{comment.x, comment.y, comment.width, comment.height}};
     const Annotation note = Annotation::add(page, "Text"_atom, LinkRectToPageSpace(pageBox, area));
     const host::Object entries = note.object();
-    const host::ObjectDocument objects = target.objects;
+    const host::ObjectDocument objects = target.fObjectDocument;
 
-    if (target.conformance == PDFConformance::None) {
+    if (target.fConformance == PDFConformance::None) {
         note.setFlags(Annotation::kPrint);
         note.setColor(noteColor(comment.colorIndex));
         entries.put("CA"_atom, objects.newFixed(host::toFixed(kNoteOpacity)));
@@ -87,7 +87,7 @@ void BuildCommentAnnotation(const CommentNoteRecord& comment, const TargetDocume
     if (const auto date = FormatNoteDate(comment.date, platform::timeZoneBias())) {
         entries.put("M"_atom, objects.newString(*date));
     }
-    if (needsAppearance(target.conformance)) addAppearance(objects, entries);
+    if (needsAppearance(target.fConformance)) addAppearance(objects, entries);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void BuildCommentAnnotations(const CommentNoteMap& comments, const PageRecords& 
     for (const auto& [pageIndex, commentsOfPage] : comments) {
         if (pageIndex < 0 || pageIndex >= std::ssize(pageRecords)) continue;
         const PageRecord& record = pageRecords[pageIndex];
-        const host::Page page = target.document.acquirePage(record.number);
+        const host::Page page = target.fDocument.acquirePage(record.number);
         for (const CommentNoteRecord& comment : commentsOfPage) {
             BuildCommentAnnotation(comment, target, page, record.box);
         }

@@ -53,20 +53,20 @@ void LinkBuilder::addInternalLink(const InternalLinkComment& link) {
 }
 
 void LinkBuilder::resolveInternalLinks() const {
-    for (const PageRecord& record : fPageRecords) record.resolveInternalLinks(fPageRecords, fTarget.document);
+    for (const PageRecord& record : fPageRecords) record.resolveInternalLinks(fPageRecords, fTarget.fDocument);
 }
 
 host::Action LinkBuilder::makeUriAction(std::u16string_view url) const {
-    const StringForm form = IsIPv6LiteralTarget(fTarget.docType, url) ? StringForm::Utf8 : StringForm::EscapedUtf8;
+    const StringForm form = IsIPv6LiteralTarget(fTarget.fDocType, url) ? StringForm::Utf8 : StringForm::EscapedUtf8;
     return host::guardedOr(host::Action(), [&] {
-        const host::Action action = host::Action::make(fTarget.document, "URI"_atom);
-        action.object().put("URI"_atom, MakePdfStringObject(fTarget.objects, url, form));
+        const host::Action action = host::Action::make(fTarget.fDocument, "URI"_atom);
+        action.object().put("URI"_atom, MakePdfStringObject(fTarget.fObjectDocument, url, form));
         return action;
     });
 }
 
 host::Action LinkBuilder::makeLaunchAction(const LinkTarget& file) const {
-    if (fTarget.standardsMode || !PassesFragmentTest(file.text)) return {};
+    if (fTarget.fStandardsMode || !PassesFragmentTest(file.text)) return {};
     const host::Path path = MakeHostPath(file.text);
     if (!path) return {};
     const host::Path output = MakeHostPath(fOutputPath);
@@ -76,20 +76,21 @@ host::Action LinkBuilder::makeLaunchAction(const LinkTarget& file) const {
     if (launchText.empty()) launchText = file.text;
 
     return host::guardedOr(host::Action(), [&] {
-        const host::FileSpec spec(fTarget.document, path, output);
+        const host::FileSpec spec(fTarget.fDocument, path, output);
         if (!spec.isValid()) return host::Action();
-        const host::Action action = host::Action::makeForFile(fTarget.document, "Launch"_atom, spec);
-        spec.object().put("UF"_atom, MakePdfStringObject(fTarget.objects, launchText, StringForm::TextString));
+        const host::Action action = host::Action::makeForFile(fTarget.fDocument, "Launch"_atom, spec);
+        spec.object().put("UF"_atom, MakePdfStringObject(fTarget.fObjectDocument, launchText, StringForm::TextString));
         return action;
     });
 }
 
 host::Annotation LinkBuilder::addLinkAnnotation(const LinkArea& area, host::Action action) {
-    const host::Annotation link = host::Annotation::add(fPage.page, "Link"_atom, LinkRectToPageSpace(fPage.rect, area));
-    SetLinkAppearance(fTarget.objects, link);
-    if (fTarget.standardsMode) UpdateAnnotationFlags(link, host::Annotation::kPrint, kHidingAnnotationFlags);
+    const host::Annotation link =
+        host::Annotation::add(fPage.fCurrentPage, "Link"_atom, LinkRectToPageSpace(fPage.fPageRect, area));
+    SetLinkAppearance(fTarget.fObjectDocument, link);
+    if (fTarget.fStandardsMode) UpdateAnnotationFlags(link, host::Annotation::kPrint, kHidingAnnotationFlags);
     if (action) link.setLinkAction(action);
-    if (fStructNodeTree) fStructNodeTree->addLinkObjRef(link, fPage.object);
+    if (fStructNodeTree) fStructNodeTree->addLinkObjRef(link, fPage.fPageObject);
     return link;
 }
 

@@ -20,7 +20,7 @@ HRESULT OutlineBuilder::addOutlineItem(const OutlineEntry& entry, std::int32_t p
     PageRecord& page = fPageRecords[entry.pageIndex];
 
     const bool made = host::guarded([&] {
-        const host::Action action = page.makeGoTo(fTarget.document, entry.x, entry.y);
+        const host::Action action = page.makeGoTo(fTarget.fDocument, entry.x, entry.y);
         const host::Bookmark parent = parentId == kNoParent ? getOutlineRoot() : fOutlineItems.at(parentId);
         const host::Bookmark bookmark = parent.addChild(host::Text(titleOf(entry)));
         bookmark.setAction(action);
@@ -32,10 +32,10 @@ HRESULT OutlineBuilder::addOutlineItem(const OutlineEntry& entry, std::int32_t p
 
 host::Bookmark OutlineBuilder::getOutlineRoot() {
     if (fOutlineRoot) return fOutlineRoot;
-    if (!fRootTitle) return fOutlineRoot = host::Bookmark::rootOf(fTarget.document);
+    if (!fRootTitle) return fOutlineRoot = host::Bookmark::rootOf(fTarget.fDocument);
 
     const std::u16string title = fRootTitle();
-    fOutlineRoot = host::Bookmark::rootOf(fTarget.document).addChild(title);
+    fOutlineRoot = host::Bookmark::rootOf(fTarget.fDocument).addChild(title);
     fOutlineRoot.setAction({});
     return fOutlineRoot;
 }

@@ -78,7 +78,8 @@ public:
             text.runCharCount(separator.run) != 1) {
             return false;
         }
-        if (const auto index = fTarget.page.content.findLast(kid.container)) makeLabel(kid, *index, bullet, separator);
+        if (const auto index = fTarget.page.fCurrentPageContent.findLast(kid.container))
+            makeLabel(kid, *index, bullet, separator);
         return true;
     }
 
@@ -103,7 +104,7 @@ private:
                             {label, host::kAfterLast, contentIndex});
 
         removeThrough(content, separator);
-        if (content.empty()) kid.owner.removeMarkedContent(fTarget.page.object, kid.container);
+        if (content.empty()) kid.owner.removeMarkedContent(fTarget.page.fPageObject, kid.container);
     }
 
     const RefinementTarget& fTarget;

@@ -35,7 +35,7 @@ std::vector<Piece> split(const host::Content& content, std::span<const TextStyle
 int regroupKid(const RefinementTarget& target, host::StructElement element, int kidIndex,
                std::span<const TextStyleSpan> spans) {
     const host::Container old = kidIndex < element.kidCount() ? element.kid(kidIndex).container : host::Container();
-    const host::Content& pageContent = target.page.content;
+    const host::Content& pageContent = target.page.fCurrentPageContent;
     const std::optional<int> contentIndex = old ? pageContent.findLast(old) : std::nullopt;
     if (!contentIndex) return 0;
 
@@ -47,12 +47,12 @@ int regroupKid(const RefinementTarget& target, host::StructElement element, int 
         } else {
             const host::Container own = host::Container::make(element.role(), part.content());
             pageContent.insert(place.contentIndex, own);
-            element.insertMarkedContent(target.page.object, own, place.kidIndex);
+            element.insertMarkedContent(target.page.fPageObject, own, place.kidIndex);
         }
         ++place.kidIndex;
         ++place.contentIndex;
     }
-    element.removeMarkedContent(target.page.object, old);
+    element.removeMarkedContent(target.page.fPageObject, old);
     pageContent.remove(*contentIndex);
     return static_cast<int>(pieces.size()) - 1;
 }

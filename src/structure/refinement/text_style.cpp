@@ -99,14 +99,14 @@ void WriteTextStyleAttributes(host::StyleAttributes attributes, const TextStyleR
 host::StructElement CreateStyledElement(const RefinementTarget& target, host::Atom role, const host::Content& content,
                                         const TextStyleRecord& style, const StyledElementPlace& place) {
     const host::Container container = host::Container::make(role, content);
-    target.page.content.insert(place.contentIndex, container);
+    target.page.fCurrentPageContent.insert(place.contentIndex, container);
 
-    const auto element = host::StructElement::makeRefined(target.document.document, role, /*styled=*/false);
+    const auto element = host::StructElement::makeRefined(target.document.fDocument, role, /*styled=*/false);
     if (const host::StyleAttributes attributes = target.refinement.newAttributes()) {
         WriteTextStyleAttributes(attributes, style);
         target.refinement.attach(attributes, element);
     }
-    element.insertMarkedContent(target.page.object, container);
+    element.insertMarkedContent(target.page.fPageObject, container);
     place.parent.insertKid(element, place.kidIndex);
     return element;
 }

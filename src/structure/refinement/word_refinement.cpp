@@ -46,7 +46,7 @@ void testForPictureBullet(const EndingNode& shape) {
 }  // namespace
 
 WordRefinement::WordRefinement(const TargetDocument& document, const TargetPage& page)
-    : fTarget{document, page, host::TagRefinement::create(document.document)},
+    : fTarget{document, page, host::TagRefinement::create(document.fDocument)},
       fDisableListStyling(IsFeatureEnabled(u"DisableListStyling", FeatureDefault::Off)) {}
 
 void WordRefinement::RefineWordTags(const EndingNode& ending) {
@@ -96,7 +96,7 @@ int WordRefinement::readKids(host::StructElement element, RunPass& pass) const {
 }
 
 void WordRefinement::report(host::StructElement element, const RunPass& pass, int pathCount) {
-    IVornHostCallback* callback = fTarget.document.hostCallback;
+    IVornHostCallback* callback = fTarget.document.fHostCallback;
     if (!callback) return;
     if (const auto dominant = pass.dominantStyle()) {
         callback->reportDominantTextStyle(element.raw(), dominant->size, dominant->bold);

@@ -3,8 +3,8 @@
 namespace vorn {
 
 void AltTextQueue::pushAltTextRecord(const std::u16string& text) {
-    if (!fTarget.hostCallback || fTarget.docType == VornDocType::PowerPoint) return;
-    const int next = fPage.content.count();
+    if (!fTarget.fHostCallback || fTarget.fDocType == VornDocType::PowerPoint) return;
+    const int next = fPage.fCurrentPageContent.count();
     fAltTextStack.push_back({next, next, {}, text});
 }
 
@@ -12,7 +12,7 @@ bool AltTextQueue::popAltTextRecord(bool keep) {
     AltTextRecord* record = innermost();
     if (!record) return false;
     if (keep && !record->text.empty()) {
-        record->lastContentIndex = fPage.content.count() - 1;
+        record->lastContentIndex = fPage.fCurrentPageContent.count() - 1;
         fPendingAltText.push_back(std::move(*record));
     }
     fAltTextStack.pop_back();
@@ -33,10 +33,11 @@ void AltTextQueue::drainAltTextRecords(bool apply) {
 
 void AltTextQueue::ApplyAltTextRecord(const AltTextRecord& record) const {
     // An empty container at the end of the page is gone by now, though the record counted it.
-    const int last = std::min(record.lastContentIndex, fPage.content.count() - 1);
+    const int last = std::min(record.lastContentIndex, fPage.fCurrentPageContent.count() - 1);
     const char16_t* text = record.text.c_str();
-    fTarget.hostCallback->applyAltText(fTarget.document.raw(), fPage.page.raw(), fPage.content.raw(), &fPage.rect,
-                                       record.element.raw(), record.firstContentIndex, last, text, &text);
+    fTarget.fHostCallback->applyAltText(fTarget.fDocument.raw(), fPage.fCurrentPage.raw(),
+                                        fPage.fCurrentPageContent.raw(), &fPage.fPageRect, record.element.raw(),
+                                        record.firstContentIndex, last, text, &text);
     if (!record.element || !text) return;
     if (record.element.role() == "Link"_atom) {
         record.element.setLinkAltText(text);

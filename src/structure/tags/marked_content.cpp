@@ -8,21 +8,21 @@ namespace vorn {
 void MarkedContentWriter::append(host::Atom tag, host::Object dictionary) {
     fContainer = host::Container::make(tag, fCollector.beginNestedContent());
     if (dictionary) fContainer.setDictionary(dictionary);
-    fPage.content.append(fContainer);
+    fPage.fCurrentPageContent.append(fContainer);
 }
 
 void MarkedContentWriter::open(host::Atom tag, host::StructElement owner) {
     append(tag, {});
     fOwner = owner;
-    owner.insertMarkedContent(fPage.object, fContainer);
+    owner.insertMarkedContent(fPage.fPageObject, fContainer);
 }
 
 void MarkedContentWriter::openArtifact(StructNodeType type) {
-    const host::ObjectDocument objects = fTarget.objects;
+    const host::ObjectDocument objects = fTarget.fObjectDocument;
     const bool isHeader = type == StructNodeType::Header;
     const host::Object dictionary = objects.newDictionary(1);
     dictionary.put("Type"_atom, objects.newName("Pagination"_atom));
-    if (fTarget.docType == VornDocType::Word) {
+    if (fTarget.fDocType == VornDocType::Word) {
         dictionary.put("Subtype"_atom, objects.newName(isHeader ? "Header"_atom : "Footer"_atom));
     }
     dictionary.put("Attached"_atom, objects.newArrayOf({objects.newName(isHeader ? "Top"_atom : "Bottom"_atom)}));
@@ -45,7 +45,7 @@ bool MarkedContentWriter::close() {
 }
 
 void MarkedContentWriter::SetArtifactBBox(const host::Container& artifact) const {
-    artifact.dictionary().put("BBox"_atom, fTarget.objects.newRectArray(artifact.bounds()));
+    artifact.dictionary().put("BBox"_atom, fTarget.fObjectDocument.newRectArray(artifact.bounds()));
 }
 
 void MarkedContentWriter::RemoveEmptyMarkedContent(const host::Container& container, host::StructElement owner) {
@@ -62,39 +62,38 @@ void MarkedContentWriter::RemoveEmptyMarkedContent(const host::Container& contai
             forgetMarkedContentId(last);
         } else {
             // Another kid has come since, such as a link's annotation, or the element began on another page.
-            owner.removeMarkedContent(fPage.object, container);
+            owner.removeMarkedContent(fPage.fPageObject, container);
         }
-        fPage.content.remove(fPage.content.count() - 1);
+        fPage.fCurrentPageContent.remove(fPage.fCurrentPageContent.count() - 1);
     });
 }
 
 void MarkedContentWriter::forgetMarkedContentId(host::Object id) {
     if (!fParentTree.isDictionary()) {
-        const host::Object root = fTarget.objects.catalog().get("StructTreeRoot"_atom);
+        const host::Object root = fTarget.fObjectDocument.catalog().get("StructTreeRoot"_atom);
         if (root.isDictionary()) fParentTree = root.get("ParentTree"_atom);
     }
-    if (const host::Object key = fPage.object.get("StructParents"_atom); key.isInteger()) {
+    if (const host::Object key = fPage.fPageObject.get("StructParents"_atom); key.isInteger()) {
         const host::Object parents = LookupNumberTree(fParentTree, key.integerValue());
         if (parents.isArray()) parents.putItem(id.integerValue(), {});
     }
     id.destroy();
 }
 
-host::Container MarkedContentWriter::WrapTagSuspect() const {
-    const int last = fPage.content.count() - 1;
-    const host::Element suspect = last >= 0 ? fPage.content.at(last) : host::Element();
-    if (!suspect || suspect.kind() != host::ElementKind::Container) return {};
+bool MarkedContentWriter::WrapTagSuspect() const {
+    const int last = fPage.fCurrentPageContent.count() - 1;
+    const host::Element suspect = last >= 0 ? fPage.fCurrentPageContent.at(last) : host::Element();
+    if (!suspect || suspect.kind() != host::ElementKind::Container) return false;
 
-    return host::guardedOr(host::Container(), [&] {
-        const host::ObjectDocument objects = fTarget.objects;
+    return host::guarded([&] {
+        const host::ObjectDocument objects = fTarget.fObjectDocument;
         const host::Content content = host::Content::make();
         const host::Container wrapper = host::Container::make("TagSuspect"_atom, content);
         wrapper.setDictionary(objects.newDictionaryOf({{"TagSuspect"_atom, objects.newName("Ordering"_atom)}}));
         content.append(suspect);
-        fPage.content.append(wrapper);
+        fPage.fCurrentPageContent.append(wrapper);
         // Last, so that a raise loses no content.
-        fPage.content.remove(last);
-        return wrapper;
+        fPage.fCurrentPageContent.remove(last);
     });
 }
 

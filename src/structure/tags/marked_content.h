@@ -31,8 +31,8 @@ public:
     bool close();
     bool isOpen() const { return static_cast<bool>(fContainer); }
 
-    // Marks the container that was closed last as one whose reading order is suspect. Gives the wrapper, if any.
-    host::Container WrapTagSuspect() const;
+    // Marks the container that was closed last as one whose reading order is suspect. False when it could not.
+    bool WrapTagSuspect() const;
 
 private:
     void append(host::Atom tag, host::Object dictionary);

@@ -55,9 +55,9 @@ void orderBySubtype(const host::Content& content) {
 
 void orderHeaderAndFooter(const host::Content& pageContent, const PaginationArtifacts& artifacts) {
     host::guarded([&] {
-        if (artifacts.repeated) return orderBySubtype(pageContent);
-        if (const auto footer = movableIndex(pageContent, artifacts.footer)) moveToEnd(pageContent, *footer);
-        if (const auto header = movableIndex(pageContent, artifacts.header)) moveForward(pageContent, *header, 0);
+        if (artifacts.fPaginationRepeated) return orderBySubtype(pageContent);
+        if (const auto footer = movableIndex(pageContent, artifacts.fFooter)) moveToEnd(pageContent, *footer);
+        if (const auto header = movableIndex(pageContent, artifacts.fHeader)) moveForward(pageContent, *header, 0);
     });
 }
 

@@ -6,9 +6,9 @@ namespace vorn {
 
 // The page's last header and last footer, as elements of its content.
 struct PaginationArtifacts {
-    host::Element header;
-    host::Element footer;
-    bool repeated = false;  // The page has more than one header, or more than one footer.
+    host::Element fHeader;
+    host::Element fFooter;
+    bool fPaginationRepeated = false;  // The page has more than one header, or more than one footer.
 };
 
 // Moves the headers to the front of the page content and the footers to its end.

@@ -36,9 +36,9 @@ bool IsGroupingNodeType(StructNodeType type, VornDocType docType) {
 }
 
 host::StructElement CreateStructElem(const TargetDocument& target, host::Atom role) {
-    const auto element = target.refinementOn ? host::StructElement::makeRefined(target.document, role)
-                                             : host::StructElement::make(target.document, role);
-    if (target.standardsMode) SetStructElemType(element, target.objects);
+    const auto element = target.fRefinementOn ? host::StructElement::makeRefined(target.fDocument, role)
+                                              : host::StructElement::make(target.fDocument, role);
+    if (target.fStandardsMode) SetStructElemType(element, target.fObjectDocument);
     return element;
 }
 

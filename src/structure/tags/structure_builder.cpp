@@ -23,7 +23,7 @@ StructureBuilder::StructureBuilder(const TargetDocument& target, const TargetPag
     : fTarget(target),
       fPage(page),
       fAltTexts(altTexts),
-      fStructTreeRoot(host::StructTreeRoot::getOrCreate(target.document)),
+      fStructTreeRoot(host::StructTreeRoot::getOrCreate(target.fDocument)),
       fStructNodeTree(fStructTreeRoot) {}
 
 // Between the pages
@@ -31,7 +31,7 @@ StructureBuilder::StructureBuilder(const TargetDocument& target, const TargetPag
 void StructureBuilder::beginStructNodeFromExporter(const BeginNodeComment& begin) {
     StructNode& node = fStructNodeTree.pushNode(begin, CreateStructElem(fTarget, RoleForNodeType(begin.node)));
     node.isFromExporter = true;
-    if (fTarget.docType != VornDocType::Excel) fStructNodeTree.attachNode(node);
+    if (fTarget.fDocType != VornDocType::Excel) fStructNodeTree.attachNode(node);
 }
 
 void StructureBuilder::endStructNodeFromExporter() {
@@ -48,9 +48,10 @@ void StructureBuilder::endDocumentStructure() {
 }
 
 void StructureBuilder::beginPass() {
-    fPageState.reset();
-    fPageSnapshot = {};
-    fOpen = {};
+    leavePage();
+    fOpenContentNodes.clear();
+    fWordCellNodes.clear();
+    fLanguageSpan = nullptr;
     fStructNodeTree.clear();
 }
 
@@ -58,29 +59,37 @@ void StructureBuilder::beginPass() {
 
 void StructureBuilder::beginPageStructure(ContentCollector& collector) {
     fStructNodeTree.saveSnapshot();
-    fPageSnapshot = {fOpen, fMarkInfoSuspects};
-    fPageState.emplace(PageState{{fTarget, fPage, collector}, fStructNodeTree.openCount()});
+    fPageSnapshot = {fOpenContentNodes, fWordCellNodes, fLanguageSpan, fMarkInfoSuspects};
+    fPageStartNodeCount = fStructNodeTree.openCount();
+    fContent.emplace(fTarget, fPage, collector);
     resumeOpenNode();
 }
 
 PaginationArtifacts StructureBuilder::endPageStructure() {
     if (isInArtifact()) endArtifact();
-    if (fTarget.docType != VornDocType::Excel) {
-        while (fStructNodeTree.openCount() > fPageState->startNodeCount) closeTopNode();
+    if (fTarget.fDocType != VornDocType::Excel) {
+        while (fStructNodeTree.openCount() > fPageStartNodeCount) closeTopNode();
     }
     CloseLanguageSpan();
     interruptOpenNode();
+    return leavePage();
+}
 
-    PaginationArtifacts artifacts = std::move(fPageState->artifacts);
-    fPageState.reset();
-    return artifacts;
+PaginationArtifacts StructureBuilder::leavePage() {
+    fContent.reset();
+    fPageSnapshot = {};
+    fArtifactDepth = 0;
+    fPendingTagSuspect = false;
+    return std::exchange(fArtifacts, {});
 }
 
 void StructureBuilder::rollbackPageSnapshot() {
-    if (!fPageState) return;
-    fPageState.reset();
-    fOpen = fPageSnapshot.open;
+    if (!fContent) return;
+    fOpenContentNodes = fPageSnapshot.openContentNodes;
+    fWordCellNodes = fPageSnapshot.wordCellNodes;
+    fLanguageSpan = fPageSnapshot.languageSpan;
     fMarkInfoSuspects = fPageSnapshot.markInfoSuspects;
+    leavePage();
     fStructNodeTree.rollbackToSnapshot();
 }
 
@@ -88,7 +97,7 @@ void StructureBuilder::rollbackPageSnapshot() {
 
 void StructureBuilder::beginStructNode(const BeginNodeComment& begin) {
     if (isInArtifact()) {
-        ++fPageState->artifactDepth;
+        ++fArtifactDepth;
         return;
     }
     const StructNodeType type = begin.node.type;
@@ -103,13 +112,12 @@ void StructureBuilder::beginStructNode(const BeginNodeComment& begin) {
     const host::Atom role = RoleForNodeType(begin.node);
     const host::StructElement element = CreateStructElem(fTarget, role);
     const bool removedContainer = getsContainer && interruptOpenNode();
-    if (getsContainer) fPageState->content.open(role, element);
+    if (getsContainer) fContent->open(role, element);
     giveAltText(begin, element, removedContainer);
 
     StructNode& node = fStructNodeTree.pushNode(begin, element);
-    if (getsContainer) fOpen.content.push_back(&node);
-    if (fRefiner && begin.hasContent && (type == TableCell || type == TableHeaderCell))
-        fOpen.wordCells.push_back(&node);
+    if (getsContainer) fOpenContentNodes.push_back(&node);
+    if (fRefiner && begin.hasContent && (type == TableCell || type == TableHeaderCell)) fWordCellNodes.push_back(&node);
 }
 
 void StructureBuilder::giveAltText(const BeginNodeComment& begin, host::StructElement element, bool removedContainer) {
@@ -123,7 +131,7 @@ void StructureBuilder::giveAltText(const BeginNodeComment& begin, host::StructEl
 
 void StructureBuilder::endStructNode() {
     if (isInArtifact()) {
-        if (--fPageState->artifactDepth == 0) endArtifact();
+        if (--fArtifactDepth == 0) endArtifact();
         return;
     }
     CloseLanguageSpan();
@@ -132,19 +140,19 @@ void StructureBuilder::endStructNode() {
     if (!node) return;
     // In Word the outermost group outlasts an end that a page gives it.
     const bool isWordsOutermostGroup =
-        fTarget.docType == VornDocType::Word && isGrouping(node->type) && fStructNodeTree.openCount() == 1;
+        fTarget.fDocType == VornDocType::Word && isGrouping(node->type) && fStructNodeTree.openCount() == 1;
     if (!isWordsOutermostGroup) closeTopNode();
 }
 
 void StructureBuilder::closeTopNode() {
     StructNode& node = *fStructNodeTree.topNode();
-    const bool ownsContainer = endsWith(fOpen.content, &node);
-    const bool isLanguageSpan = &node == fOpen.languageSpan;
-    if (fRefiner) fRefiner->refine({node, fOpen.content, !fOpen.wordCells.empty(), fAltTexts.lastClosed()});
+    const bool ownsContainer = endsWith(fOpenContentNodes, &node);
+    const bool isLanguageSpan = &node == fLanguageSpan;
+    if (fRefiner) fRefiner->refine({node, fOpenContentNodes, !fWordCellNodes.empty(), fAltTexts.lastClosed()});
     popNode();
     if (!ownsContainer) return fStructNodeTree.attachNode(node);
 
-    const bool drawn = fPageState->content.close();
+    const bool drawn = fContent->close();
     if (drawn || node.id != kNoNodeId || node.hasKids || node.hadMarkedContent) fStructNodeTree.attachNode(node);
     if (drawn && node.isRightToLeft && !isLanguageSpan) wrapTagSuspect();
     resumeOpenNode();
@@ -152,45 +160,43 @@ void StructureBuilder::closeTopNode() {
 
 StructNode* StructureBuilder::popNode() {
     StructNode* node = fStructNodeTree.popNode();
-    if (endsWith(fOpen.content, node)) fOpen.content.pop_back();
-    if (endsWith(fOpen.wordCells, node)) fOpen.wordCells.pop_back();
-    if (fOpen.languageSpan == node) fOpen.languageSpan = nullptr;
+    if (endsWith(fOpenContentNodes, node)) fOpenContentNodes.pop_back();
+    if (endsWith(fWordCellNodes, node)) fWordCellNodes.pop_back();
+    if (fLanguageSpan == node) fLanguageSpan = nullptr;
     return node;
 }
 
 // True when the node's container had stayed empty, and is gone.
 bool StructureBuilder::interruptOpenNode() {
-    if (fOpen.content.empty()) return false;
-    fOpen.content.back()->hadMarkedContent = true;
-    return !fPageState->content.close();
+    if (fOpenContentNodes.empty()) return false;
+    fOpenContentNodes.back()->hadMarkedContent = true;
+    return !fContent->close();
 }
 
 void StructureBuilder::resumeOpenNode() {
-    if (!fOpen.content.empty()) fPageState->content.open("Span"_atom, fOpen.content.back()->element);
+    if (!fOpenContentNodes.empty()) fContent->open("Span"_atom, fOpenContentNodes.back()->element);
 }
 
-host::Container StructureBuilder::wrapTagSuspect() {
-    host::Container wrapper = fPageState->content.WrapTagSuspect();
-    if (wrapper) fMarkInfoSuspects = true;
-    return wrapper;
+void StructureBuilder::wrapTagSuspect() {
+    if (fContent->WrapTagSuspect()) fMarkInfoSuspects = true;
 }
 
 // Headers and footers
 
 void StructureBuilder::beginArtifact(StructNodeType type) {
-    PageState& page = *fPageState;
-    page.content.openArtifact(type);
-    page.artifactDepth = 1;
-    page.openArtifact = type == Header ? &page.artifacts.header : &page.artifacts.footer;
-    if (*page.openArtifact) page.artifacts.repeated = true;
+    fContent->openArtifact(type);
+    fArtifactDepth = 1;
+    fArtifactType = type;
 }
 
 void StructureBuilder::endArtifact() {
-    PageState& page = *fPageState;
-    page.artifactDepth = 0;
-    page.content.close();
-    if (std::exchange(page.pendingTagSuspect, false)) wrapTagSuspect();
-    *page.openArtifact = fPage.content.at(fPage.content.count() - 1);
+    fArtifactDepth = 0;
+    fContent->close();
+    if (std::exchange(fPendingTagSuspect, false)) wrapTagSuspect();
+
+    host::Element& artifact = fArtifactType == Header ? fArtifacts.fHeader : fArtifacts.fFooter;
+    if (artifact) fArtifacts.fPaginationRepeated = true;
+    artifact = fPage.fCurrentPageContent.at(fPage.fCurrentPageContent.count() - 1);
     resumeOpenNode();
 }
 
@@ -199,7 +205,7 @@ void StructureBuilder::endArtifact() {
 void StructureBuilder::applyRightToLeft(std::uint32_t lcid) {
     if (!platform::isRightToLeftLocale(lcid)) return;
     if (isInArtifact()) {
-        fPageState->pendingTagSuspect = true;
+        fPendingTagSuspect = true;
     } else {
         fStructNodeTree.markTopRightToLeft();
     }
@@ -214,23 +220,23 @@ void StructureBuilder::applyLanguage(std::uint32_t lcid) {
 
     CloseLanguageSpan();
     top = fStructNodeTree.topNode();
-    if (top && top->lcid != lcid && !fOpen.languageSpan) OpenLanguageSpan(lcid);
+    if (top && top->lcid != lcid && !fLanguageSpan) OpenLanguageSpan(lcid);
 }
 
 void StructureBuilder::OpenLanguageSpan(std::uint32_t lcid) {
     const host::StructElement element = CreateStructElem(fTarget, "Span"_atom);
     interruptOpenNode();
-    fPageState->content.open("Span"_atom, element);
+    fContent->open("Span"_atom, element);
 
     StructNode& span = fStructNodeTree.pushNode({.node = {kNoNodeId, Span}}, element);
     ApplyLanguageTag(span, lcid);
-    fOpen.content.push_back(&span);
-    fOpen.languageSpan = &span;
+    fOpenContentNodes.push_back(&span);
+    fLanguageSpan = &span;
 }
 
 // Does nothing unless the builder's own Span is the innermost open node.
 void StructureBuilder::CloseLanguageSpan() {
-    if (fOpen.languageSpan && fOpen.languageSpan == fStructNodeTree.topNode()) closeTopNode();
+    if (fLanguageSpan && fLanguageSpan == fStructNodeTree.topNode()) closeTopNode();
 }
 
 }  // namespace vorn

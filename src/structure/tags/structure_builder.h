@@ -58,37 +58,25 @@ public:
     void applyRightToLeft(std::uint32_t lcid);
 
 private:
-    struct OpenNodes {
-        std::vector<StructNode*> content;    // Those that own marked content, innermost last.
-        std::vector<StructNode*> wordCells;  // For the refinement.
-        StructNode* languageSpan = nullptr;  // The one that the builder opened itself.
-    };
-
     struct PageSnapshot {
-        OpenNodes open;
+        std::vector<StructNode*> openContentNodes;
+        std::vector<StructNode*> wordCellNodes;
+        StructNode* languageSpan = nullptr;
         bool markInfoSuspects = false;
     };
 
-    struct PageState {
-        MarkedContentWriter content;
-        std::size_t startNodeCount = 0;
-        int artifactDepth = 0;
-        bool pendingTagSuspect = false;
-        PaginationArtifacts artifacts;
-        host::Element* openArtifact = nullptr;  // One of `artifacts`.
-    };
-
-    bool isInArtifact() const { return fPageState->artifactDepth > 0; }
-    bool isGrouping(StructNodeType type) const { return IsGroupingNodeType(type, fTarget.docType); }
+    bool isInArtifact() const { return fArtifactDepth > 0; }
+    bool isGrouping(StructNodeType type) const { return IsGroupingNodeType(type, fTarget.fDocType); }
 
     bool interruptOpenNode();
     void resumeOpenNode();
     void beginArtifact(StructNodeType type);
     void endArtifact();
+    PaginationArtifacts leavePage();
     void giveAltText(const BeginNodeComment& begin, host::StructElement element, bool removedContainer);
     void closeTopNode();
     StructNode* popNode();
-    host::Container wrapTagSuspect();
+    void wrapTagSuspect();
     void OpenLanguageSpan(std::uint32_t lcid);
     void CloseLanguageSpan();
 
@@ -98,10 +86,19 @@ private:
     NodeRefiner* fRefiner = nullptr;
     host::StructTreeRoot fStructTreeRoot;
     CStructNodeTree fStructNodeTree;
-    OpenNodes fOpen;
+    std::vector<StructNode*> fOpenContentNodes;  // Those that own marked content, innermost last.
+    std::vector<StructNode*> fWordCellNodes;
+    StructNode* fLanguageSpan = nullptr;  // The one that the builder opened itself.
     bool fMarkInfoSuspects = false;
-    std::optional<PageState> fPageState;
+
+    // Of the page that is being played.
+    std::optional<MarkedContentWriter> fContent;
     PageSnapshot fPageSnapshot;
+    std::size_t fPageStartNodeCount = 0;
+    int fArtifactDepth = 0;
+    StructNodeType fArtifactType{};
+    bool fPendingTagSuspect = false;
+    PaginationArtifacts fArtifacts;
 };
 
 }  // namespace vorn
