@@ -60,6 +60,7 @@ public:
     virtual KrvResult ReservedSlot4() = 0;
     // Also puts the parser's defaults under kKrvKeyCommonParserParams.
     virtual KrvResult SetParameters(IkrvParameters* parameters) = 0;
+    // An exception passes through it when the port or the comment callback fails.
     virtual KrvResult Play(IkrvParameters* parameters, IkrvServer_Stream* stream, void* reserved) = 0;
 
 protected:

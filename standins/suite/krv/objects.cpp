@@ -74,8 +74,14 @@ KrvResult Parser::Play(IkrvParameters* given, IkrvServer_Stream* stream, void*) 
     const PlayOptions options{fPage, resolutionOf(*parameters, metafile->device()),
                               parameters->has(kKrvKeyPassThroughJPEGImages),
                               parameters->has(kKrvKeyRasterizeAllEmbeddedObjects)};
-    const Outcome outcome = play(*metafile, options, *fPort, *fFonts, warningsOf(*fFonts));
-    return outcome == Outcome::Played ? kKrvOk : kKrvPlayAgainRasterized;
+    try {
+        const Outcome outcome = play(*metafile, options, *fPort, *fFonts, warningsOf(*fFonts));
+        return outcome == Outcome::Played ? kKrvOk : kKrvPlayAgainRasterized;
+    } catch (const std::exception& failure) {
+        // The caller keeps the page whatever the result is, so only an exception stops half a page from being saved.
+        vusk::report(vusk::Severity::Failure, std::string("the page cannot be drawn: ") + failure.what());
+        throw;
+    }
 }
 
 }  // namespace krv

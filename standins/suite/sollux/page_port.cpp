@@ -106,6 +106,14 @@ void PagePort::drawWithoutTransparency(Mark mark) {
         fWriter.write(mark, currentContent());
         return fBackdrop.add(std::move(mark));
     }
+    if (fBackdrop.exhausted()) {
+        fResources->warn("a page has too much transparency to be flattened; some of it is drawn opaque or left out");
+        writePatch();
+        mark.state.alpha = 1;
+        mark.state.blendMode = vorn::TORLBlendMode::Normal;
+        if (!mark.isTransparent()) fWriter.write(mark, currentContent());
+        return;
+    }
     // Text stays text, under the picture of how it looks.
     if (std::holds_alternative<TextMark>(mark.shape)) fWriter.write(inOpaqueWhite(mark), currentContent());
     fBackdrop.composite(mark, [this] { writePatch(); });

@@ -1,5 +1,7 @@
 #include "standins/suite/krv/play/canvas.h"
 
+#include "standins/suite/torl/errors.h"
+
 namespace krv {
 namespace {
 
@@ -22,16 +24,15 @@ float toCoordinate(double value) {
 
 template <class Slot, class... Arguments>
 void Canvas::call(const Slot& slot, Arguments... arguments) {
-    if (const vorn::VUSKErrorRef error = slot(&fPort, arguments...)) fWarnings.give(vusk::takeError(error));
+    torl::check(slot(&fPort, arguments...));
 }
 
-Canvas::Canvas(vusk::Object& port, const Box& page, Budget& budget, Warnings& warnings)
+Canvas::Canvas(vusk::Object& port, const Box& page, Budget& budget)
     : fPort(port),
       fMethods(port.currentClass().methods<vorn::_t_TORLPortInterface>()),
       fStateMethods(port.currentClass().methods<vorn::_t_TORLGStatePortInterface>()),
       fPage(page),
-      fBudget(budget),
-      fWarnings(warnings) {
+      fBudget(budget) {
     call(fMethods.GSave);
 }
 
@@ -101,7 +102,8 @@ bool Canvas::applyClip() {
         call(fMethods.GSave);
         fState = {};
     }
-    if (box != fState.clip.box() && !box.contains(fPage)) clipTo(Outline::of(box.intersected(fPage)), FillRule::NonZero);
+    if (box != fState.clip.box() && !box.contains(fPage))
+        clipTo(Outline::of(box.intersected(fPage)), FillRule::NonZero);
     for (const auto& area : std::span(fWantedClip.areas()).subspan(fState.clip.areas().size())) {
         clipTo(area->outline, area->rule);
     }

@@ -4,7 +4,6 @@
 
 #include "interfaces/torl/port.h"
 #include "standins/suite/krv/play/clip.h"
-#include "standins/suite/krv/play/warnings.h"
 #include "standins/suite/qw/text.h"
 #include "standins/suite/torl/line_style.h"
 #include "standins/suite/torl/paint.h"
@@ -22,10 +21,10 @@ struct Ink {
     bool operator==(const Ink&) const = default;
 };
 
-// A port, drawn on in page coordinates. Its state is changed only when a mark needs that.
+// A port, drawn on in page coordinates. Its state is changed only when a mark needs that. Throws when the port fails.
 class Canvas {
 public:
-    Canvas(vusk::Object& port, const Box& page, Budget& budget, Warnings& warnings);
+    Canvas(vusk::Object& port, const Box& page, Budget& budget);
 
     const Box& page() const { return fPage; }
     void setClip(const Clip& clip) { fWantedClip = clip; }
@@ -68,7 +67,6 @@ private:
     const vorn::_t_TORLGStatePortInterface fStateMethods;
     const Box fPage;
     Budget& fBudget;
-    Warnings& fWarnings;
     Clip fWantedClip;
     PortState fState;
 };

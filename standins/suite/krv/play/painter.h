@@ -4,6 +4,7 @@
 
 #include "standins/suite/krv/play/raster_operation.h"
 #include "standins/suite/krv/play/state.h"
+#include "standins/suite/krv/play/warnings.h"
 
 namespace krv {
 

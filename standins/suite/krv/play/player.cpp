@@ -27,11 +27,12 @@ bool needsPaper(const Record& record) {
 
 class Player {
 public:
-    Player(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts, Warnings& warnings)
+    Player(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts,
+           Warnings& warnings)
         : fWarnings(warnings),
           fBudget(metafile.size()),
           fState(metafile.device(), deviceToPage(metafile, options)),
-          fCanvas(port, options.page, fBudget, warnings),
+          fCanvas(port, options.page, fBudget),
           fPainter(fState, fCanvas, fBudget, warnings),
           fBlitter(fState, fCanvas, fPainter, warnings, options.passThroughJpeg),
           fTypesetter(fState, fonts, warnings) {}
@@ -43,7 +44,8 @@ public:
         if (fExhausted && !holds<Comment>(record)) return;
         try {
             if (!holds<Continuation>(record)) flushLine();
-            if (!holds<Blit, SetMode, CreateObject, record::SelectObject, record::DeleteObject>(record)) fBlitter.flush();
+            if (!holds<Blit, SetMode, CreateObject, record::SelectObject, record::DeleteObject>(record))
+                fBlitter.flush();
             std::visit([this](const auto& step) { perform(step); }, record);
         } catch (const OverBudget&) {
             fWarnings.cannotDraw("the rest of a page that is far too complex for its size");
@@ -62,7 +64,7 @@ private:
     void perform(const ScaleExtent& scale) { fState.mapping.scaleExtent(scale.viewport, scale.factor); }
     void perform(const ModifyTransform& change) { fState.mapping.modifyTransform(change); }
     void perform(const record::SetMiterLimit& miter) { fState.miterLimit = miter.limit; }
-    void perform(const SaveState&) { fSaved.push_back(fState); }
+    void perform(const SaveState&);
     void perform(const RestoreState& restore);
 
     void perform(const CreateObject& create) { fObjects.insert_or_assign(create.handle, create.object); }
@@ -149,6 +151,12 @@ void Player::perform(const SetPoint& point) {
     }
 }
 
+void Player::perform(const SaveState&) {
+    constexpr std::size_t kDeepestUsual = 1000;
+    if (fSaved.size() > kDeepestUsual) fBudget.spend(sizeof fState);
+    fSaved.push_back(fState);
+}
+
 void Player::perform(const RestoreState& restore) {
     const std::int64_t level = std::ssize(fSaved) + restore.relative;
     if (restore.relative >= 0 || level < 0) return;
@@ -221,7 +229,8 @@ void Player::perform(const BoxedShape& shape) {
     const bool clockwise = fState.clockwiseArcs != mirrored;
     if (shape.kind == BoxedShape::Kind::ArcTo) return continueAlong(Arc::of(shape, clockwise));
 
-    const double inset = fState.pen->style == Pen::Style::InsideFrame && fState.pen->width > 1 ? fState.pen->width / 2 : 0;
+    const double inset =
+        fState.pen->style == Pen::Style::InsideFrame && fState.pen->width > 1 ? fState.pen->width / 2 : 0;
     draw(outlineOf(shape, inset, clockwise), shape.kind != BoxedShape::Kind::Arc);
 }
 
@@ -310,7 +319,8 @@ void Player::perform(const PaintRegion& paint) {
 
 void Player::perform(const record::SetPixel& pixel) {
     const Box box = Rect::at(fState.mapping.toDevice().apply(pixel.at), {1, 1}).box();
-    fCanvas.fill(Outline::of(fState.deviceToPage.apply(box)), FillRule::NonZero, fPainter.solid(fState.resolve(pixel.color)));
+    fCanvas.fill(Outline::of(fState.deviceToPage.apply(box)), FillRule::NonZero,
+                 fPainter.solid(fState.resolve(pixel.color)));
 }
 
 void Player::perform(const Text& text) {
@@ -323,9 +333,9 @@ void Player::perform(const Text& text) {
     if (fTypesetter.usesPosition()) fState.position = fState.position + set->travel;
 
     if (fInPathBracket) {
-        const Outline glyphs = set->glyphOutlines();
-        fBudget.spend(glyphs.points().size());
-        fPath.append(glyphs);
+        constexpr std::size_t kPointsInGlyph = 100;
+        fBudget.spend(kPointsInGlyph * text.units.size());
+        fPath.append(set->glyphOutlines());
         fPath.append(set->rules);
         fStartsFigure = true;
         return;
@@ -341,7 +351,8 @@ void Player::perform(const Text& text) {
 
 }  // namespace
 
-Outcome play(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts, Warnings& warnings) {
+Outcome play(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts,
+             Warnings& warnings) {
     Player player(metafile, options, port, fonts, warnings);
     if (std::ranges::any_of(metafile.records(), needsPaper)) player.paintPaper();
 

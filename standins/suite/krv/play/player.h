@@ -7,8 +7,8 @@
 namespace krv {
 
 struct PlayOptions {
-    Box page;                  // In the port's space; the metafile's frame starts at its top-left corner.
-    Point pixelsPerInch;       // How large the metafile's pixels come out.
+    Box page;             // In the port's space; the metafile's frame starts at its top-left corner.
+    Point pixelsPerInch;  // How large the metafile's pixels come out.
     bool passThroughJpeg = false;
     bool rasterizeEmbeddedObjects = false;
 };
@@ -18,7 +18,8 @@ enum class Outcome {
     MetEmbeddedObject,  // The page is unfinished. Played again with `rasterizeEmbeddedObjects`, it comes out whole.
 };
 
-// Draws the page into a port, and hands it the comments in their order.
-Outcome play(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts, Warnings& warnings);
+// Draws the page into a port, and hands it the comments in their order. Throws when the port fails.
+Outcome play(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts,
+             Warnings& warnings);
 
 }  // namespace krv

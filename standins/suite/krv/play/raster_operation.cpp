@@ -8,12 +8,15 @@ RasterOperation RasterOperation::fromMix(std::uint32_t mix) {
 }
 
 Color RasterOperation::operator()(Color pattern, Color source, Color destination) const {
-    Color result = 0;
-    for (int row = 0; row < 8; ++row) {
-        if ((fTable >> row & 1) == 0) continue;
-        result |= (row & 4 ? pattern : ~pattern) & (row & 2 ? source : ~source) & (row & 1 ? destination : ~destination);
-    }
-    return result & kWhite;
+    const auto row = [this](int index) { return Color{0} - (fTable >> index & 1); };
+    const auto choose = [](Color selector, Color whereClear, Color whereSet) {
+        return (~selector & whereClear) | (selector & whereSet);
+    };
+    const auto half = [&](int first) {
+        return choose(source, choose(destination, row(first), row(first + 1)),
+                      choose(destination, row(first + 2), row(first + 3)));
+    };
+    return choose(pattern, half(0), half(4)) & kWhite;
 }
 
 void Effect::apply(int x, int y, RasterOperation operation, Color pattern, Color source) {

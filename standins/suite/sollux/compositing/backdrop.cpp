@@ -15,6 +15,7 @@ using vorn::TORLBlendMode;
 
 constexpr double kPixelsPerPoint = 300.0 / 72;
 constexpr double kMostPixels = 20e6;  // A larger page is rendered more coarsely.
+constexpr double kMostRenderedPixels = 50 * kMostPixels;
 constexpr double kMostColumns = 16384;
 constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
 
@@ -88,11 +89,15 @@ void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
 
 }  // namespace
 
+bool Backdrop::exhausted() const { return fRenderedPixels > kMostRenderedPixels; }
+
 void Backdrop::add(Mark opaque) { fUnrendered.push_back(std::move(opaque)); }
 
 void Backdrop::composite(const Mark& transparent, const std::function<void()>& makeRoom) {
     if (fCanvas.empty()) layOutCanvas(transparent.state.clip.get());
-    for (const Mark& mark : fUnrendered) render(mark);
+    for (const Mark& mark : fUnrendered) {
+        if (!exhausted()) render(mark);
+    }
     fUnrendered.clear();
 
     const auto [area, coverage] = render(transparent);
@@ -131,6 +136,7 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
 Backdrop::Footprint Backdrop::render(const Mark& mark) {
     Footprint footprint = footprintOf(mark);
     if (footprint.area.empty()) return {};
+    fRenderedPixels += double(footprint.area.size());
 
     const torl::GraphicsState& state = mark.state;
     const auto* picture = std::get_if<ImageMark>(&mark.shape);

@@ -15,6 +15,8 @@ public:
     // The pixels that the mark changes join the patch. When it lies far from the patch so far, `makeRoom` is called
     // first.
     void composite(const Mark& transparent, const std::function<void()>& makeRoom);
+    // So much has been rendered that the page should ask for no more.
+    bool exhausted() const;
 
     bool hasPatch() const { return !fPatch.empty(); }
     // An image of the pixels that changed since the last call, with the others masked out.
@@ -39,6 +41,7 @@ private:
     torl::Matrix fToPixels;
     torl::Pixels fChanged;  // Of the canvas's size, and 0 outside the patch.
     PixelArea fPatch;
+    double fRenderedPixels = 0;
 };
 
 }  // namespace sollux
