@@ -20,12 +20,14 @@ TEST_F(FileSettings, VersionObjectStreamsAndLinearisationTakeEffect) {
     };
     for (const auto& [entries, version, objectStreams, linearised] : cases) {
         SCOPED_TRACE(entries);
-        const std::filesystem::path pdf = convertWith(entries, emf::Page().bitmap(kInch, photo(32, 32)).text({72, 200}, u"Text"));
+        const std::filesystem::path pdf =
+            convertWith(entries, emf::Page().bitmap(kInch, photo(32, 32)).text({72, 200}, u"Text"));
         expectWellFormed(pdf);
         const std::string info = pdfInfo(pdf);
         EXPECT_THAT(info, testing::ContainsRegex("PDF version: +" + version));
         EXPECT_THAT(info, testing::ContainsRegex(linearised ? "Optimized: +yes" : "Optimized: +no"));
-        EXPECT_EQ(runCommand({"qpdf", "--show-xref", pdf.string()}).out.find(": compressed") != std::string::npos, objectStreams);
+        EXPECT_EQ(runCommand({"qpdf", "--show-xref", pdf.string()}).out.find(": compressed") != std::string::npos,
+                  objectStreams);
     }
 }
 

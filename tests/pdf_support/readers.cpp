@@ -105,7 +105,10 @@ PagePicture::Rgb PagePicture::at(int x, int y) const {
 
 PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex, Renderer renderer) {
     const std::string number = std::to_string(pageIndex + 1);
-    const std::string ppm = renderer == Renderer::Poppler ? outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()}) : outputOf({"mutool", "draw", "-r", "72", "-F", "ppm", "-o", "-", pdf.string(), number});
+    const std::string ppm =
+        renderer == Renderer::Poppler
+            ? outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()})
+            : outputOf({"mutool", "draw", "-r", "72", "-F", "ppm", "-o", "-", pdf.string(), number});
     PagePicture picture;
     std::string magic;
     std::istringstream(ppm) >> magic >> picture.width >> picture.height;

@@ -37,10 +37,14 @@ _t_TORLPDFNewPortInterface portProcs() {
     _t_TORLPDFNewPortInterface procs;
     procs.NewPort = [](VUSKContainer resources, void* content) {
         VUSKContainer port = nullptr;
-        vusk::takeError(errorOf([&] { port = vusk::make<PagePort>(expect<Resources>(resources), static_cast<HostContent>(content)).disown(); }));
+        vusk::takeError(errorOf([&] {
+            port = vusk::make<PagePort>(expect<Resources>(resources), static_cast<HostContent>(content)).disown();
+        }));
         return port;
     };
-    procs.GetHostContent = [](VUSKContainer port) -> void* { return port ? static_cast<PagePort*>(port)->currentContent() : nullptr; };
+    procs.GetHostContent = [](VUSKContainer port) -> void* {
+        return port ? static_cast<PagePort*>(port)->currentContent() : nullptr;
+    };
     procs.BeginHostContent = [](VUSKContainer port) { return errorOf([&] { expect<PagePort>(port).beginContent(); }); };
     procs.EndHostContent = [](VUSKContainer port, void** ended) {
         return errorOf([&] {
@@ -53,13 +57,17 @@ _t_TORLPDFNewPortInterface portProcs() {
 
 _t_NewTORLSolluxErrorObserverInterface observerProcs() {
     _t_NewTORLSolluxErrorObserverInterface procs;
-    procs.NewExternalTORLSolluxErrorObserver = [](auto... client) { return newObject([&] { return vusk::make<Observer>(client...); }); };
+    procs.NewExternalTORLSolluxErrorObserver = [](auto... client) {
+        return newObject([&] { return vusk::make<Observer>(client...); });
+    };
     return procs;
 }
 
 _t_NewTORLSolluxErrorResolverInterface resolverProcs() {
     _t_NewTORLSolluxErrorResolverInterface procs;
-    procs.NewExternalTORLSolluxErrorResolver = [](auto... client) { return newObject([&] { return vusk::make<Resolver>(client...); }); };
+    procs.NewExternalTORLSolluxErrorResolver = [](auto... client) {
+        return newObject([&] { return vusk::make<Resolver>(client...); });
+    };
     return procs;
 }
 
@@ -88,7 +96,8 @@ vorn::SolluxTerminateProc SolluxTerminate;
 
 std::int32_t SolluxInitialize(vorn::VUSKGetProcAddress lookup, const SolluxHostTables* host) {
     if (!lookup || !host) return 0;
-    if (!host->support || !host->object || !host->core || !host->document || !host->contentWrite || !host->contentRead) return 0;
+    if (!host->support || !host->object || !host->core || !host->document || !host->contentWrite || !host->contentRead)
+        return 0;
     sollux::host() = *host;
     sollux::forEachInterface([](const auto& procs) { vusk::offer(procs); });
     return 1;

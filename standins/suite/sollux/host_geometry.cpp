@@ -33,6 +33,8 @@ HostOutline::HostOutline(const torl::Outline& outline, bool foldRectangle) {
     fData = {fVerbs.data(), fVerbs.size(), fNumbers.data(), fNumbers.size()};
 }
 
-void HostOutline::add(double number) { fNumbers.push_back(std::isnan(number) ? 0 : float(std::clamp(number, -kLimit, kLimit))); }
+void HostOutline::add(double number) {
+    fNumbers.push_back(std::isnan(number) ? 0 : float(std::clamp(number, -kLimit, kLimit)));
+}
 
 }  // namespace sollux

@@ -6,7 +6,9 @@
 
 namespace sollux {
 
-inline HostMatrix toHost(const torl::Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f}; }
+inline HostMatrix toHost(const torl::Matrix& matrix) {
+    return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f};
+}
 
 class HostOutline {
 public:

@@ -34,7 +34,8 @@ bool isContinuousTone(const Pixels& pixels) {
     constexpr int kSmallestSide = 16;
     constexpr std::size_t kFewestGrays = 32;
     if (std::min(pixels.width, pixels.height) < kSmallestSide) return false;
-    if (const auto few = palettize(pixels); few && (pixels.channels > 1 || few->palette.size() < kFewestGrays)) return false;
+    if (const auto few = palettize(pixels); few && (pixels.channels > 1 || few->palette.size() < kFewestGrays))
+        return false;
 
     std::size_t repeats = 0;
     for (std::size_t at = pixels.channels; at < pixels.samples.size(); at += pixels.channels) {
@@ -64,7 +65,8 @@ Bytes predictFromAbove(const Pixels& pixels) {
     for (int y = 0; y < pixels.height; ++y) {
         std::uint8_t* out = &predicted[y * (rowSize + 1)];
         *out++ = kUp;
-        std::transform(pixels.at(0, y), pixels.at(0, y) + rowSize, y > 0 ? pixels.at(0, y - 1) : blank.data(), out, std::minus<std::uint8_t>());
+        std::transform(pixels.at(0, y), pixels.at(0, y) + rowSize, y > 0 ? pixels.at(0, y - 1) : blank.data(), out,
+                       std::minus<std::uint8_t>());
     }
     return predicted;
 }

@@ -10,7 +10,8 @@ using torl::Pixels;
 std::uint64_t checksumOf(const torl::Bytes& bytes) { return crc32_z(0, bytes.data(), bytes.size()); }
 
 bool wantsJpeg(const Pixels& pixels, const ImageCompression& compression) {
-    return compression.method == ImageCompression::Jpeg || (compression.method == ImageCompression::Automatic && isContinuousTone(pixels));
+    return compression.method == ImageCompression::Jpeg ||
+           (compression.method == ImageCompression::Automatic && isContinuousTone(pixels));
 }
 
 }  // namespace
@@ -27,8 +28,16 @@ ImageStore::Fingerprint ImageStore::fingerprintOf(const torl::Image& image, Fide
     const torl::Bytes& colors = image.jpeg().empty() ? image.colors().samples : image.jpeg();
     const torl::Bytes& alpha = image.alpha().samples;
     const torl::ColorSpace& space = image.space();
-    return {std::uint64_t(image.width()), std::uint64_t(image.height()), std::uint64_t(fidelity), std::uint64_t(space.family), space.profile ? space.profile->id() : 0,
-            colors.size(), torl::hashOf(colors), checksumOf(colors), torl::hashOf(alpha), checksumOf(alpha)};
+    return {std::uint64_t(image.width()),
+            std::uint64_t(image.height()),
+            std::uint64_t(fidelity),
+            std::uint64_t(space.family),
+            space.profile ? space.profile->id() : 0,
+            colors.size(),
+            torl::hashOf(colors),
+            checksumOf(colors),
+            torl::hashOf(alpha),
+            checksumOf(alpha)};
 }
 
 HostObject ImageStore::write(const torl::Image& image, Fidelity fidelity) {
@@ -38,7 +47,8 @@ HostObject ImageStore::write(const torl::Image& image, Fidelity fidelity) {
     const HostObject space = fSpaces.objectOf(image.space());
     const HostObject attributes = attributesOf(colors, space);
     if (image.isTranslucent()) {
-        PdfObjects::put(attributes, {{"SMask", writeLossless(image.alpha(), attributesOf(image.alpha(), fSpaces.objectOf({})))}});
+        PdfObjects::put(attributes,
+                        {{"SMask", writeLossless(image.alpha(), attributesOf(image.alpha(), fSpaces.objectOf({})))}});
     } else if (!image.alpha().empty()) {
         PdfObjects::put(attributes, {{"Mask", writeStencil(image.alpha())}});
     }
@@ -70,7 +80,9 @@ HostObject ImageStore::writeJpeg(const torl::Bytes& jpeg, HostObject attributes)
 }
 
 HostObject ImageStore::writeLossless(const Pixels& pixels, HostObject attributes) const {
-    const HostObject predictor = fObjects.dictionary({{"Predictor", fObjects.integer(12)}, {"Colors", fObjects.integer(pixels.channels)}, {"Columns", fObjects.integer(pixels.width)}});
+    const HostObject predictor = fObjects.dictionary({{"Predictor", fObjects.integer(12)},
+                                                      {"Colors", fObjects.integer(pixels.channels)},
+                                                      {"Columns", fObjects.integer(pixels.width)}});
     PdfObjects::put(attributes, {{"DecodeParms", predictor}});
     return fObjects.stream(predictFromAbove(pixels), attributes);
 }
@@ -78,7 +90,9 @@ HostObject ImageStore::writeLossless(const Pixels& pixels, HostObject attributes
 HostObject ImageStore::writeIndexed(const Palettized& pixels, HostObject base, HostObject attributes) const {
     const int highest = std::ranges::max(pixels.indexes.samples);
     const std::string palette(pixels.palette.begin(), pixels.palette.end());
-    PdfObjects::put(attributes, {{"ColorSpace", fObjects.array({fObjects.name("Indexed"), base, fObjects.integer(highest), fObjects.string(palette)})}});
+    PdfObjects::put(attributes,
+                    {{"ColorSpace", fObjects.array({fObjects.name("Indexed"), base, fObjects.integer(highest),
+                                                    fObjects.string(palette)})}});
     return writePacked(pixels.indexes, highest < 2 ? 1 : highest < 4 ? 2 : highest < 16 ? 4 : 8, attributes);
 }
 
@@ -88,7 +102,12 @@ HostObject ImageStore::writePacked(const Pixels& pixels, int bits, HostObject at
 }
 
 HostObject ImageStore::attributesOf(const Pixels& pixels, HostObject space) const {
-    return fObjects.dictionary({{"Type", fObjects.name("XObject")}, {"Subtype", fObjects.name("Image")}, {"Width", fObjects.integer(pixels.width)}, {"Height", fObjects.integer(pixels.height)}, {"ColorSpace", space}, {"BitsPerComponent", fObjects.integer(8)}});
+    return fObjects.dictionary({{"Type", fObjects.name("XObject")},
+                                {"Subtype", fObjects.name("Image")},
+                                {"Width", fObjects.integer(pixels.width)},
+                                {"Height", fObjects.integer(pixels.height)},
+                                {"ColorSpace", space},
+                                {"BitsPerComponent", fObjects.integer(8)}});
 }
 
 }  // namespace sollux

@@ -12,7 +12,8 @@ class ImageStore {
 public:
     enum class Fidelity { AsConfigured, Exact };
 
-    ImageStore(PdfObjects objects, ColorSpaces& spaces, const ImageSettings& settings) : fObjects(objects), fSpaces(spaces), fSettings(settings) {}
+    ImageStore(PdfObjects objects, ColorSpaces& spaces, const ImageSettings& settings)
+        : fObjects(objects), fSpaces(spaces), fSettings(settings) {}
 
     HostObject streamOf(const torl::Image& image, Fidelity fidelity);
 

@@ -104,11 +104,13 @@ HostColorValue MarkWriter::colorOf(const GraphicsState& state) {
 
 HostClip MarkWriter::clipOf(const std::shared_ptr<const torl::Clip>& clip) {
     std::vector<std::shared_ptr<const torl::Clip>> unknown;
-    for (const auto* link = &clip; *link && !fClips.contains(link->get()); link = &(*link)->parent) unknown.push_back(*link);
+    for (const auto* link = &clip; *link && !fClips.contains(link->get()); link = &(*link)->parent)
+        unknown.push_back(*link);
 
     const auto elementOf = [this](const auto& known) { return known ? fClips.at(known.get()).element.get() : nullptr; };
     for (const auto& inner : unknown | std::views::reverse) {
-        OwnedElement element(host().contentWrite->newClip(elementOf(inner->parent), HostOutline(inner->outline).data(), inner->rule == torl::FillRule::EvenOdd));
+        OwnedElement element(host().contentWrite->newClip(elementOf(inner->parent), HostOutline(inner->outline).data(),
+                                                          inner->rule == torl::FillRule::EvenOdd));
         fClips[inner.get()] = {inner, std::move(element)};
     }
     return elementOf(clip);

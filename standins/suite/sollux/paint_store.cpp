@@ -37,7 +37,11 @@ HostColorValue PaintStore::colorOf(const Paint& paint, const Matrix& toPage) {
 HostObject PaintStore::patternOf(const Paint& paint, const Matrix& toPage) {
     if (!toPage.inverse()) throw std::invalid_argument("a pattern has no area");
     if (paint.as<torl::ImagePattern>() || paint.as<torl::ShapePattern>()) return tilingOf(paint, toPage);
-    return fObjects.dictionary({{"Type", fObjects.name("Pattern")}, {"PatternType", fObjects.integer(2)}, {"Shading", shadingOf(paint)}, {"Matrix", numbersOf(toPage)}}, true);
+    return fObjects.dictionary({{"Type", fObjects.name("Pattern")},
+                                {"PatternType", fObjects.integer(2)},
+                                {"Shading", shadingOf(paint)},
+                                {"Matrix", numbersOf(toPage)}},
+                               true);
 }
 
 HostObject PaintStore::tilingOf(const Paint& paint, const Matrix& toPage) {
@@ -63,10 +67,18 @@ HostObject PaintStore::tilingOf(const Paint& paint, const Matrix& toPage) {
     if (picture) {
         host().contentWrite->addXObject(cell.get(), image, &identity, &state);
     } else {
-        host().contentWrite->addPath(cell.get(), HostOutline(shape->shape).data(), HostPaintOp::Fill, &identity, &state);
+        host().contentWrite->addPath(cell.get(), HostOutline(shape->shape).data(), HostPaintOp::Fill, &identity,
+                                     &state);
     }
     const HostObject one = fObjects.integer(1);
-    const HostObject attributes = fObjects.dictionary({{"Type", fObjects.name("Pattern")}, {"PatternType", one}, {"PaintType", one}, {"TilingType", one}, {"BBox", fObjects.numbers({0, 0, 1, 1})}, {"XStep", one}, {"YStep", one}, {"Matrix", numbersOf(toPage)}});
+    const HostObject attributes = fObjects.dictionary({{"Type", fObjects.name("Pattern")},
+                                                       {"PatternType", one},
+                                                       {"PaintType", one},
+                                                       {"TilingType", one},
+                                                       {"BBox", fObjects.numbers({0, 0, 1, 1})},
+                                                       {"XStep", one},
+                                                       {"YStep", one},
+                                                       {"Matrix", numbersOf(toPage)}});
     const HostObject pattern = host().contentWrite->writeContentStream(cell.get(), attributes);
     return fTilings[key] = pattern;
 }
@@ -78,9 +90,21 @@ HostObject PaintStore::shadingOf(const Paint& paint) {
 }
 
 HostObject PaintStore::axialShading(const torl::ColorSpace& space, const torl::AxialGradient& gradient) {
-    const auto components = [&](const torl::Color& color) { return fObjects.numbers(std::vector<double>(color.begin(), color.begin() + space.components())); };
-    const HostObject ramp = fObjects.dictionary({{"FunctionType", fObjects.integer(2)}, {"Domain", fObjects.numbers({0, 1})}, {"C0", components(gradient.fromColor)}, {"C1", components(gradient.toColor)}, {"N", fObjects.integer(1)}});
-    return fObjects.dictionary({{"ShadingType", fObjects.integer(2)}, {"ColorSpace", fSpaces.objectOf(space)}, {"Coords", fObjects.numbers({gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y})}, {"Function", ramp}, {"Extend", fObjects.array({fObjects.boolean(true), fObjects.boolean(true)})}}, true);
+    const auto components = [&](const torl::Color& color) {
+        return fObjects.numbers(std::vector<double>(color.begin(), color.begin() + space.components()));
+    };
+    const HostObject ramp = fObjects.dictionary({{"FunctionType", fObjects.integer(2)},
+                                                 {"Domain", fObjects.numbers({0, 1})},
+                                                 {"C0", components(gradient.fromColor)},
+                                                 {"C1", components(gradient.toColor)},
+                                                 {"N", fObjects.integer(1)}});
+    return fObjects.dictionary(
+        {{"ShadingType", fObjects.integer(2)},
+         {"ColorSpace", fSpaces.objectOf(space)},
+         {"Coords", fObjects.numbers({gradient.from.x, gradient.from.y, gradient.to.x, gradient.to.y})},
+         {"Function", ramp},
+         {"Extend", fObjects.array({fObjects.boolean(true), fObjects.boolean(true)})}},
+        true);
 }
 
 HostObject PaintStore::meshShading(const torl::ColorSpace& space, const torl::TriangleMesh& mesh) {
@@ -101,9 +125,16 @@ HostObject PaintStore::meshShading(const torl::ColorSpace& space, const torl::Tr
     }
     std::vector<double> decode{range.x0, range.x1, range.y0, range.y1};
     for (int i = 0; i < space.components(); ++i) decode.insert(decode.end(), {0, 1});
-    return fObjects.stream(data, fObjects.dictionary({{"ShadingType", fObjects.integer(4)}, {"ColorSpace", fSpaces.objectOf(space)}, {"BitsPerCoordinate", fObjects.integer(16)}, {"BitsPerComponent", fObjects.integer(8)}, {"BitsPerFlag", fObjects.integer(8)}, {"Decode", fObjects.numbers(decode)}}));
+    return fObjects.stream(data, fObjects.dictionary({{"ShadingType", fObjects.integer(4)},
+                                                      {"ColorSpace", fSpaces.objectOf(space)},
+                                                      {"BitsPerCoordinate", fObjects.integer(16)},
+                                                      {"BitsPerComponent", fObjects.integer(8)},
+                                                      {"BitsPerFlag", fObjects.integer(8)},
+                                                      {"Decode", fObjects.numbers(decode)}}));
 }
 
-HostObject PaintStore::numbersOf(const Matrix& matrix) const { return fObjects.numbers({matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f}); }
+HostObject PaintStore::numbersOf(const Matrix& matrix) const {
+    return fObjects.numbers({matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f});
+}
 
 }  // namespace sollux

@@ -8,7 +8,8 @@ namespace sollux {
 // Paints as the colours, patterns and shadings of a document.
 class PaintStore {
 public:
-    PaintStore(PdfObjects objects, ColorSpaces& spaces, ImageStore& images) : fObjects(objects), fSpaces(spaces), fImages(images) {}
+    PaintStore(PdfObjects objects, ColorSpaces& spaces, ImageStore& images)
+        : fObjects(objects), fSpaces(spaces), fImages(images) {}
 
     HostColorValue colorOf(const torl::Paint& paint, const torl::Matrix& toPage);
     // The paint is a gradient or a mesh.

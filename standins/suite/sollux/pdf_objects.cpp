@@ -17,7 +17,9 @@ HostObject PdfObjects::number(double value) const {
 
 HostObject PdfObjects::name(const char* text) const { return host().object->newNameFromString(fDocument, false, text); }
 
-HostObject PdfObjects::string(std::string_view bytes) const { return host().object->newString(fDocument, false, bytes.data(), std::int32_t(bytes.size())); }
+HostObject PdfObjects::string(std::string_view bytes) const {
+    return host().object->newString(fDocument, false, bytes.data(), std::int32_t(bytes.size()));
+}
 
 HostObject PdfObjects::array(std::span<const HostObject> items, bool indirect) const {
     const HostObject array = host().object->newArray(fDocument, indirect, std::int32_t(items.size()));
@@ -39,10 +41,12 @@ HostObject PdfObjects::dictionary(Entries entries, bool indirect) const {
 }
 
 HostObject PdfObjects::stream(std::span<const std::uint8_t> data, HostObject attributes, Encoding encoding) const {
-    if (data.size() > std::size_t(std::numeric_limits<std::int32_t>::max())) throw std::length_error("a stream is too long");
+    if (data.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("a stream is too long");
     const bool deflate = encoding == Encoding::Deflate;
     if (deflate) put(attributes, {{"Filter", name("FlateDecode")}});
-    const std::unique_ptr<HostStreamRec, void (*)(HostStream)> source(host().support->openMemoryStream(data.data(), std::uint32_t(data.size())), host().support->closeStream);
+    const std::unique_ptr<HostStreamRec, void (*)(HostStream)> source(
+        host().support->openMemoryStream(data.data(), std::uint32_t(data.size())), host().support->closeStream);
     return host().object->newStream(fDocument, true, source.get(), 0, deflate, attributes, {}, -1);
 }
 

@@ -27,12 +27,15 @@ public:
     HostObject name(const char* text) const;
     HostObject string(std::string_view bytes) const;
     HostObject array(std::span<const HostObject> items, bool indirect = false) const;
-    HostObject array(std::initializer_list<HostObject> items, bool indirect = false) const { return array(std::span(items), indirect); }
+    HostObject array(std::initializer_list<HostObject> items, bool indirect = false) const {
+        return array(std::span(items), indirect);
+    }
     HostObject numbers(std::span<const double> values) const;
     HostObject numbers(std::initializer_list<double> values) const { return numbers(std::span(values)); }
     HostObject dictionary(Entries entries = {}, bool indirect = false) const;
     // `attributes` is a dictionary. Deflating sets its Filter.
-    HostObject stream(std::span<const std::uint8_t> data, HostObject attributes, Encoding encoding = Encoding::Deflate) const;
+    HostObject stream(std::span<const std::uint8_t> data, HostObject attributes,
+                      Encoding encoding = Encoding::Deflate) const;
 
     static void put(HostObject dictionary, Entries entries);
 

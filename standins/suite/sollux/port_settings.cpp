@@ -12,7 +12,8 @@ const Kind* firstOf(const nub::Dict& settings, std::string_view key) {
 torl::JpegQuality qualityOf(const nub::Dict* parameters) {
     torl::JpegQuality quality;
     if (!parameters) return quality;
-    if (const auto* factor = parameters->find<nub::Number>("QFactor"); factor && factor->value > 0) quality.quantization = factor->value;
+    if (const auto* factor = parameters->find<nub::Number>("QFactor"); factor && factor->value > 0)
+        quality.quantization = factor->value;
     if (const auto* samples = firstOf<nub::Number>(*parameters, "HSamples")) quality.halveChroma = samples->value > 1;
     return quality;
 }
@@ -20,10 +21,12 @@ torl::JpegQuality qualityOf(const nub::Dict* parameters) {
 // `kind` is "Color" or "Gray". JPEG stands in for JPEG 2000, and Flate, which loses nothing, for no encoding.
 ImageCompression compressionOf(const nub::Dict& settings, const std::string& kind) {
     if (!flagOf(settings, "Encode" + kind + "Images", true)) return {};
-    if (flagOf(settings, "AutoFilter" + kind + "Images", false)) return {ImageCompression::Automatic, qualityOf(settings.find<nub::Dict>(kind + "ACSImageDict"))};
+    if (flagOf(settings, "AutoFilter" + kind + "Images", false))
+        return {ImageCompression::Automatic, qualityOf(settings.find<nub::Dict>(kind + "ACSImageDict"))};
     const std::string_view filter = wordOf(settings, kind + "ImageFilter");
     const bool lossy = filter == "DCTEncode" || filter == "JPXEncode";
-    return {lossy ? ImageCompression::Jpeg : ImageCompression::Flate, qualityOf(settings.find<nub::Dict>(kind + "ImageDict"))};
+    return {lossy ? ImageCompression::Jpeg : ImageCompression::Flate,
+            qualityOf(settings.find<nub::Dict>(kind + "ImageDict"))};
 }
 
 }  // namespace
@@ -48,7 +51,8 @@ Standard standardOf(const nub::Dict& settings) {
 }
 
 ImageSettings imageSettingsOf(const nub::Dict& settings) {
-    return {compressionOf(settings, "Color"), compressionOf(settings, "Gray"), flagOf(settings, "ConvertImagesToIndexed", true)};
+    return {compressionOf(settings, "Color"), compressionOf(settings, "Gray"),
+            flagOf(settings, "ConvertImagesToIndexed", true)};
 }
 
 }  // namespace sollux

@@ -33,7 +33,9 @@ Resources::Resources(nub::Dict& settings)
 Resources::~Resources() = default;
 
 // The settings need not name PDF/A-1b or PDF/X when a document is made for them, but then no blending space is given.
-bool Resources::allowsTransparency() const { return fStandard == Standard::PdfA2Or3 || (fStandard == Standard::None && fHasBlendingSpace); }
+bool Resources::allowsTransparency() const {
+    return fStandard == Standard::PdfA2Or3 || (fStandard == Standard::None && fHasBlendingSpace);
+}
 
 void Resources::report(std::string_view condition) const {
     if (fStrategist) fStrategist->report(*vusk::make<nub::String>(std::string(condition)), nullptr);

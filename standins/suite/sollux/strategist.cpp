@@ -22,14 +22,17 @@ const vusk::Class& observerClass() {
 const vusk::Class& resolverClass() {
     static const vusk::Class type("TORLSolluxErrorResolver", [] {
         _t_TORLSolluxErrorResolverInterface methods;
-        methods.ResolveUnknownErrorType = [](VUSKContainer self, auto... report) { return static_cast<Resolver*>(self)->resolve(report...); };
+        methods.ResolveUnknownErrorType = [](VUSKContainer self, auto... report) {
+            return static_cast<Resolver*>(self)->resolve(report...);
+        };
         return methods;
     }());
     return type;
 }
 
 bool lists(const nub::Array& conditions, const nub::String& condition) {
-    return std::ranges::any_of(conditions.value, [&](const nub::ValueRef& listed) { return listed && listed->equals(condition); });
+    return std::ranges::any_of(conditions.value,
+                               [&](const nub::ValueRef& listed) { return listed && listed->equals(condition); });
 }
 
 void extend(nub::Array& list, VUSKContainer conditions) {
@@ -39,12 +42,16 @@ void extend(nub::Array& list, VUSKContainer conditions) {
 
 }  // namespace
 
-Observer::Observer(void* client, SolluxReleaseCallback release, SolluxReportCallback warning, SolluxReportCallback fatalError)
+Observer::Observer(void* client, SolluxReleaseCallback release, SolluxReportCallback warning,
+                   SolluxReportCallback fatalError)
     : Client(observerClass(), client, release), fWarning(warning), fFatalError(fatalError) {}
 
-Resolver::Resolver(void* client, SolluxReleaseCallback release, SolluxResolveCallback resolve) : Client(resolverClass(), client, release), fResolve(resolve) {}
+Resolver::Resolver(void* client, SolluxReleaseCallback release, SolluxResolveCallback resolve)
+    : Client(resolverClass(), client, release), fResolve(resolve) {}
 
-Strategist::Strategist(Resolver* resolver) : fResolver(resolver) { fErrors->value.emplace_back(vusk::make<nub::String>(kProtectedCIDFontCondition)); }
+Strategist::Strategist(Resolver* resolver) : fResolver(resolver) {
+    fErrors->value.emplace_back(vusk::make<nub::String>(kProtectedCIDFontCondition));
+}
 
 void Strategist::report(nub::String& condition, VUSKContainer detail) const {
     if (lists(*fErrors, condition)) {
@@ -67,13 +74,18 @@ _t_TORLSolluxErrorStrategistInterface Strategist::procs() {
     procs.AddErrorConditions = [](VUSKContainer self, VUSKContainer conditions, auto...) {
         return errorOf([&] { extend(*expect<Strategist>(self).fErrors, conditions); });
     };
-    procs.GetWarningConditions = [](VUSKContainer self) -> VUSKContainer { return static_cast<Strategist*>(self)->fWarnings.get(); };
-    procs.GetErrorConditions = [](VUSKContainer self) -> VUSKContainer { return static_cast<Strategist*>(self)->fErrors.get(); };
+    procs.GetWarningConditions = [](VUSKContainer self) -> VUSKContainer {
+        return static_cast<Strategist*>(self)->fWarnings.get();
+    };
+    procs.GetErrorConditions = [](VUSKContainer self) -> VUSKContainer {
+        return static_cast<Strategist*>(self)->fErrors.get();
+    };
     procs.AttachObserver = [](VUSKContainer self, VUSKContainer observer, auto...) {
         return errorOf([&] { expect<Strategist>(self).fObservers.emplace_back(&expect<Observer>(observer)); });
     };
     procs.RemoveObserver = [](VUSKContainer self, VUSKContainer observer, auto...) {
-        return errorOf([&] { std::erase(expect<Strategist>(self).fObservers, vusk::Ref(&expect<Observer>(observer))); });
+        return errorOf(
+            [&] { std::erase(expect<Strategist>(self).fObservers, vusk::Ref(&expect<Observer>(observer))); });
     };
     procs.Error = [](VUSKContainer self, VUSKContainer condition, std::uint32_t, VUSKContainer detail) {
         return errorOf([&] { expect<Strategist>(self).report(expect<nub::String>(condition), detail); });

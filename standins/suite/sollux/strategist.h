@@ -11,7 +11,8 @@ public:
     ~Client() override { fRelease(fClient); }
 
 protected:
-    Client(const vusk::Class& objectClass, void* client, vorn::SolluxReleaseCallback release) : Object(objectClass), fClient(client), fRelease(release) {}
+    Client(const vusk::Class& objectClass, void* client, vorn::SolluxReleaseCallback release)
+        : Object(objectClass), fClient(client), fRelease(release) {}
 
     void* fClient;
 
@@ -21,10 +22,13 @@ private:
 
 class Observer final : public Client {
 public:
-    Observer(void* client, vorn::SolluxReleaseCallback release, vorn::SolluxReportCallback warning, vorn::SolluxReportCallback fatalError);
+    Observer(void* client, vorn::SolluxReleaseCallback release, vorn::SolluxReportCallback warning,
+             vorn::SolluxReportCallback fatalError);
 
     void warn(vorn::VUSKContainer condition, vorn::VUSKContainer detail) const { fWarning(fClient, condition, detail); }
-    void fail(vorn::VUSKContainer condition, vorn::VUSKContainer detail) const { fFatalError(fClient, condition, detail); }
+    void fail(vorn::VUSKContainer condition, vorn::VUSKContainer detail) const {
+        fFatalError(fClient, condition, detail);
+    }
 
 private:
     vorn::SolluxReportCallback fWarning;
@@ -35,14 +39,16 @@ class Resolver final : public Client {
 public:
     Resolver(void* client, vorn::SolluxReleaseCallback release, vorn::SolluxResolveCallback resolve);
 
-    std::uint32_t resolve(vorn::VUSKContainer condition, vorn::VUSKContainer detail) const { return fResolve(fClient, condition, detail); }
+    std::uint32_t resolve(vorn::VUSKContainer condition, vorn::VUSKContainer detail) const {
+        return fResolve(fClient, condition, detail);
+    }
 
 private:
     vorn::SolluxResolveCallback fResolve;
 };
 
-// Decides who hears of a condition: the observers when it is listed as an error or a warning, and otherwise the resolver.
-// At first the protected font is the one error, and there are no warnings.
+// Decides who hears of a condition: the observers when it is listed as an error or a warning, and otherwise the
+// resolver. At first the protected font is the one error, and there are no warnings.
 class Strategist final : public vusk::Object {
 public:
     static vorn::_t_TORLSolluxErrorStrategistInterface procs();

@@ -1,5 +1,5 @@
-#include "interfaces/torl/color_space.h"
 #include "interfaces/torl/color_profile.h"
+#include "interfaces/torl/color_space.h"
 #include "interfaces/torl/display_list.h"
 #include "interfaces/torl/function.h"
 #include "interfaces/torl/graphic.h"
@@ -20,7 +20,9 @@ using namespace vorn;
 
 _t_TORLNewDictionaryInterface dictionaryMakers() {
     _t_TORLNewDictionaryInterface procs;
-    procs.NewDictionary = [](VUSKContainer* made) { return errorOf([&] { *made = vusk::make<Dictionary>().disown(); }); };
+    procs.NewDictionary = [](VUSKContainer* made) {
+        return errorOf([&] { *made = vusk::make<Dictionary>().disown(); });
+    };
     return procs;
 }
 
@@ -31,7 +33,8 @@ _t_TORLNewColorProfileInterface profileMakers() {
             const zyn::Profile* found = zyn::profileOf(static_cast<ZYNProfile>(engineProfile));
             if (!found) throw std::invalid_argument("there is no profile");
             const std::span<const std::byte> bytes = found->bytes();
-            *made = Profile::fromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, intent).detach();
+            *made = Profile::fromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, intent)
+                        .detach();
         });
     };
     return procs;
@@ -55,7 +58,9 @@ _t_TORLNewColorSpaceInterface spaceMakers() {
 _t_TORLColorSpaceInterface spaceQueries() {
     _t_TORLColorSpaceInterface procs;
     procs.GetFamily = [](VUSKContainer space) { return static_cast<ColorSpaceObject*>(space)->space().family; };
-    procs.GetProfile = [](VUSKContainer space) -> VUSKContainer { return static_cast<ColorSpaceObject*>(space)->space().profile.get(); };
+    procs.GetProfile = [](VUSKContainer space) -> VUSKContainer {
+        return static_cast<ColorSpaceObject*>(space)->space().profile.get();
+    };
     return procs;
 }
 
@@ -76,7 +81,9 @@ _t_TORLPaintInterface paintQueries() {
     static_assert(std::is_same_v<std::variant_alternative_t<kTORLConstantPaint, Paint::Kind>, Solid>);
     _t_TORLPaintInterface procs;
     procs.GetType = [](VUSKContainer paint) { return std::uint32_t(static_cast<Paint*>(paint)->kind().index()); };
-    procs.GetColorSpace = [](VUSKContainer paint) -> VUSKContainer { return &static_cast<Paint*>(paint)->spaceObject(); };
+    procs.GetColorSpace = [](VUSKContainer paint) -> VUSKContainer {
+        return &static_cast<Paint*>(paint)->spaceObject();
+    };
     procs.GetConstantColorValues = [](VUSKContainer paint) {
         const Solid* solid = static_cast<Paint*>(paint)->as<Solid>();
         return solid ? solid->color.data() : nullptr;
@@ -96,7 +103,15 @@ const vusk::OnLoad gOffer([] {
     vusk::offer(spaceQueries());
     vusk::offer(paintMakers());
     vusk::offer(paintQueries());
-    offerUnreached<_t_TORLColorProfileInterface, _t_TORLNewColorSpaceListInterface, _t_TORLColorSpaceListInterface, _t_TORLNewColorConvertInfoInterface, _t_TORLColorConvertInfoInterface, _t_TORLDisplayListInterface, _t_TORLDisplayListPortInterface, _t_TORLFunctionInterface, _t_TORLGraphicBaseInterface, _t_TORLGraphicGroupInterface, _t_TORLGraphicInterface, _t_TORLImageInterface, _t_TORLNewImageInterface, _t_TORLNewImageListInterface, _t_TORLImageListInterface, _t_TORLLayerInterface, _t_TORLNewPaintListInterface, _t_TORLPaintListInterface, _t_TORLNewPathInterface, _t_TORLPathInterface, _t_TORLNewDevicePathInterface, _t_TORLDevicePathInterface, _t_TORLNewGStatePortInterface, _t_TORLStripeListInterface, _t_TORLStrokeParameterInterface>();
+    offerUnreached<_t_TORLColorProfileInterface, _t_TORLNewColorSpaceListInterface, _t_TORLColorSpaceListInterface,
+                   _t_TORLNewColorConvertInfoInterface, _t_TORLColorConvertInfoInterface, _t_TORLDisplayListInterface,
+                   _t_TORLDisplayListPortInterface, _t_TORLFunctionInterface, _t_TORLGraphicBaseInterface,
+                   _t_TORLGraphicGroupInterface, _t_TORLGraphicInterface, _t_TORLImageInterface,
+                   _t_TORLNewImageInterface, _t_TORLNewImageListInterface, _t_TORLImageListInterface,
+                   _t_TORLLayerInterface, _t_TORLNewPaintListInterface, _t_TORLPaintListInterface,
+                   _t_TORLNewPathInterface, _t_TORLPathInterface, _t_TORLNewDevicePathInterface,
+                   _t_TORLDevicePathInterface, _t_TORLNewGStatePortInterface, _t_TORLStripeListInterface,
+                   _t_TORLStrokeParameterInterface>();
 });
 
 }  // namespace

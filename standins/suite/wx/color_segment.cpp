@@ -12,7 +12,8 @@ const vusk::Class& ColorSegment::objectClass() {
     static const vusk::Class type("WXColorConvSegment", portMethods(), lineMethods(), [] {
         _t_WXColorConvSegmentInterface methods;
         methods.ConvertPaint = [](VUSKContainer self, VUSKContainer* converted, VUSKContainer paint, auto...) {
-            return torl::errorOf([&] { *converted = expect<ColorSegment>(self).convertPaint(expect<Paint>(paint)).disown(); });
+            return torl::errorOf(
+                [&] { *converted = expect<ColorSegment>(self).convertPaint(expect<Paint>(paint)).disown(); });
         };
         return methods;
     }());

@@ -10,10 +10,13 @@ using namespace vorn;
 using torl::Pixels;
 
 int reducedCount(int count, double points, const ImageDownsampleRecord& rule) {
-    // Metafiles place pictures on whole device pixels, so one that is meant to be at the threshold may be just above it.
+    // Metafiles place pictures on whole device pixels, so one that is meant to be at the threshold may be just above
+    // it.
     constexpr double kSlack = 1.005;
     const double inches = points / 72;
-    if (rule.method == DownsampleMethod::None || rule.resolution <= 0 || !(count > inches * rule.thresholdResolution * kSlack)) return count;
+    if (rule.method == DownsampleMethod::None || rule.resolution <= 0 ||
+        !(count > inches * rule.thresholdResolution * kSlack))
+        return count;
     return int(std::clamp(std::round(inches * rule.resolution), 1.0, double(count)));
 }
 
@@ -32,15 +35,19 @@ Pixels premultiplied(Pixels colors, const Pixels& alpha) {
 Pixels unmultiplied(Pixels colors, const Pixels& alpha) {
     for (std::size_t i = 0; i < colors.samples.size(); ++i) {
         const int weight = alpha.samples[i / colors.channels];
-        if (weight > 0) colors.samples[i] = std::uint8_t(std::min((colors.samples[i] * 255 + weight / 2) / weight, 255));
+        if (weight > 0)
+            colors.samples[i] = std::uint8_t(std::min((colors.samples[i] * 255 + weight / 2) / weight, 255));
     }
     return colors;
 }
 
 vusk::Ref<torl::Image> reduced(const torl::Image& image, int width, int height, DownsampleMethod method) {
-    const auto shrink = [&](const Pixels& plane) { return plane.empty() ? Pixels() : resample(plane, width, height, method); };
+    const auto shrink = [&](const Pixels& plane) {
+        return plane.empty() ? Pixels() : resample(plane, width, height, method);
+    };
     Pixels alpha = shrink(image.alpha());
-    Pixels colors = alpha.empty() ? shrink(image.colors()) : unmultiplied(shrink(premultiplied(image.colors(), image.alpha())), alpha);
+    Pixels colors = alpha.empty() ? shrink(image.colors())
+                                  : unmultiplied(shrink(premultiplied(image.colors(), image.alpha())), alpha);
     if (image.isMonochrome()) makeBilevel(colors);
     if (!image.isTranslucent()) makeBilevel(alpha);
     return vusk::make<torl::Image>(image.space(), std::move(colors), std::move(alpha));

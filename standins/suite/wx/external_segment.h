@@ -8,6 +8,7 @@ namespace wx {
 
 // `basic` is the segment to which the client hands what it does not change.
 vusk::Ref<Segment> newExternalSegment(void* client, Segment& basic, const vorn::WXLineSegmentCallbacks& line);
-vusk::Ref<Segment> newExternalColorSegment(void* client, ColorSegment& basic, const vorn::WXLineSegmentCallbacks& line, const vorn::WXColorConvSegmentCallbacks& color);
+vusk::Ref<Segment> newExternalColorSegment(void* client, ColorSegment& basic, const vorn::WXLineSegmentCallbacks& line,
+                                           const vorn::WXColorConvSegmentCallbacks& color);
 
 }  // namespace wx

@@ -15,7 +15,8 @@ using torl::newObject;
 template <class Work>
 void warnOnFailure(const Work& work) {
     if (const VUSKErrorRef error = torl::errorOf(work)) {
-        vusk::report(vusk::Severity::Warning, "the image and colour settings are not all applied: " + vusk::takeError(error));
+        vusk::report(vusk::Severity::Warning,
+                     "the image and colour settings are not all applied: " + vusk::takeError(error));
     }
 }
 
@@ -43,12 +44,16 @@ _t_WXLineMgrInterface managerProcs() {
         return newObject([&] { return vusk::make<DownsampleSegment>(expectBlock(settings, size)); });
     };
     procs.CreateProcessConvSegment = [](VUSKContainer target, VUSKContainer options, auto...) {
-        return newObject([&] { return newProcessConversionSegment(expect<torl::ColorSpaceObject>(target).space(), expect<torl::Dictionary>(options)); });
+        return newObject([&] {
+            return newProcessConversionSegment(expect<torl::ColorSpaceObject>(target).space(),
+                                               expect<torl::Dictionary>(options));
+        });
     };
     procs.CreateTagUntagSegment = [](VUSKContainer options, auto...) {
         return newObject([&] { return newTagUntagSegment(expect<torl::Dictionary>(options)); });
     };
-    // The colour segments reach into patterns by themselves, so there is nothing to unpack before them or to pack after.
+    // The colour segments reach into patterns by themselves, so there is nothing to unpack before them or to pack
+    // after.
     procs.CreatePatternDecoderSegment = [](bool, bool) { return newObject(vusk::make<Segment>); };
     procs.CreatePatternCollectorSegment = [] { return newObject(vusk::make<Segment>); };
     return procs;
@@ -61,8 +66,13 @@ _t_NewWXLineSegmentInterface segmentProcs() {
     procs.NewExternalWXLineSegment = [](void* client, VUSKContainer basic, const WXLineSegmentCallbacks* line) {
         return newObject([&] { return newExternalSegment(client, expect<Segment>(basic), expectCallbacks(line)); });
     };
-    procs.NewExternalWXColorConvSegment = [](void* client, VUSKContainer basic, VUSKContainer, std::uint32_t, std::uint32_t, const WXLineSegmentCallbacks* line, const WXColorConvSegmentCallbacks* color) {
-        return newObject([&] { return newExternalColorSegment(client, expect<ColorSegment>(basic), expectCallbacks(line), expectCallbacks(color)); });
+    procs.NewExternalWXColorConvSegment = [](void* client, VUSKContainer basic, VUSKContainer, std::uint32_t,
+                                             std::uint32_t, const WXLineSegmentCallbacks* line,
+                                             const WXColorConvSegmentCallbacks* color) {
+        return newObject([&] {
+            return newExternalColorSegment(client, expect<ColorSegment>(basic), expectCallbacks(line),
+                                           expectCallbacks(color));
+        });
     };
     return procs;
 }

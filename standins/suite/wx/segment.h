@@ -15,7 +15,8 @@ public:
     // Called once the whole chain is linked.
     virtual void initialize(vusk::Object& /*manager*/, vusk::Object& /*port*/) {}
 
-#define WX_FORWARD(name, parameters, arguments) void name parameters override { next().name arguments; }
+#define WX_FORWARD(name, parameters, arguments) \
+    void name parameters override { next().name arguments; }
     TORL_OPERATIONS(WX_FORWARD)
 #undef WX_FORWARD
 

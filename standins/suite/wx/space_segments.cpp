@@ -25,7 +25,9 @@ protected:
 
     ColorSpace tagged(const ColorSpace& space) const {
         if (space.profile) return space;
-        const TORLCCOKey key = space.family == Family::Gray ? TORLCCOKey::DefaultGrayProfile : space.family == Family::RGB ? TORLCCOKey::DefaultRGBProfile : TORLCCOKey::DefaultCMYKProfile;
+        const TORLCCOKey key = space.family == Family::Gray  ? TORLCCOKey::DefaultGrayProfile
+                               : space.family == Family::RGB ? TORLCCOKey::DefaultRGBProfile
+                                                             : TORLCCOKey::DefaultCMYKProfile;
         auto* profile = vusk::cast<torl::Profile>(reinterpret_cast<VUSKContainer>(fOptions->option(key)));
         return {space.family, profile && profile->family() == space.family ? profile : nullptr};
     }
@@ -43,10 +45,13 @@ private:
 
 class ProcessConversionSegment final : public SpaceSegment {
 public:
-    ProcessConversionSegment(ColorSpace target, torl::Dictionary& options) : SpaceSegment(options), fTarget(std::move(target)) {}
+    ProcessConversionSegment(ColorSpace target, torl::Dictionary& options)
+        : SpaceSegment(options), fTarget(std::move(target)) {}
 
 private:
-    ColorSpace targetFor(const ColorSpace& source) const override { return source.family == Family::Gray ? source : fTarget; }
+    ColorSpace targetFor(const ColorSpace& source) const override {
+        return source.family == Family::Gray ? source : fTarget;
+    }
 
     ColorSpace fTarget;
 };

@@ -36,13 +36,16 @@ public:
         std::ranges::fill(fLayer.opacity.samples, 255);
     }
 
-    void operator()(const torl::ImagePattern& pattern) { sample(pattern.image->colors(), pattern.image->alpha(), Beyond::Repeat); }
+    void operator()(const torl::ImagePattern& pattern) {
+        sample(pattern.image->colors(), pattern.image->alpha(), Beyond::Repeat);
+    }
 
     void operator()(const torl::ShapePattern& pattern) {
         constexpr int kSide = 64;
         const Matrix toCell{kSide, 0, 0, -kSide, 0, kSide};
         (*this)(torl::Solid{pattern.color});
-        sample({}, coverageOf(pattern.shape.transformed(toCell), torl::FillRule::NonZero, {0, 0, kSide, kSide}), Beyond::Repeat);
+        sample({}, coverageOf(pattern.shape.transformed(toCell), torl::FillRule::NonZero, {0, 0, kSide, kSide}),
+               Beyond::Repeat);
     }
 
     void operator()(const torl::AxialGradient& gradient) {
@@ -53,7 +56,8 @@ public:
             const Point offset = fFromPixels.apply(centreOf(x, y)) - gradient.from;
             const auto t = float(std::clamp((offset.x * axis.x + offset.y * axis.y) / squaredLength, 0.0, 1.0));
             torl::Color color;
-            for (std::size_t i = 0; i < color.size(); ++i) color[i] = std::lerp(gradient.fromColor[i], gradient.toColor[i], t);
+            for (std::size_t i = 0; i < color.size(); ++i)
+                color[i] = std::lerp(gradient.fromColor[i], gradient.toColor[i], t);
             put(x, y, color);
         });
     }
@@ -74,11 +78,13 @@ public:
                 const Point at = fFromPixels.apply(Point{x + (i + 0.5) / steps, y + (j + 0.5) / steps});
                 const int column = indexAt(at.x, grid.width, beyond), row = indexAt(1 - at.y, grid.height, beyond);
                 const int weight = alpha.empty() ? 255 : *alpha.at(column, row);
-                for (int channel = 0; channel < colors.channels; ++channel) sums[channel] += weight * colors.at(column, row)[channel];
+                for (int channel = 0; channel < colors.channels; ++channel)
+                    sums[channel] += weight * colors.at(column, row)[channel];
                 weights += weight;
             });
             *fLayer.opacity.at(x, y) = std::uint8_t(weights / (steps * steps));
-            for (int channel = 0; weights > 0 && channel < colors.channels; ++channel) fLayer.colors.at(x, y)[channel] = std::uint8_t(sums[channel] / weights);
+            for (int channel = 0; weights > 0 && channel < colors.channels; ++channel)
+                fLayer.colors.at(x, y)[channel] = std::uint8_t(sums[channel] / weights);
         });
     }
 
@@ -107,7 +113,8 @@ private:
             const auto [ofB, ofC] = toWeights->apply(centreOf(x, y));
             if (ofB < -kSeam || ofC < -kSeam || ofB + ofC > 1 + kSeam) return;
             torl::Color color;
-            for (std::size_t i = 0; i < color.size(); ++i) color[i] = float((1 - ofB - ofC) * a.color[i] + ofB * b.color[i] + ofC * c.color[i]);
+            for (std::size_t i = 0; i < color.size(); ++i)
+                color[i] = float((1 - ofB - ofC) * a.color[i] + ofB * b.color[i] + ofC * c.color[i]);
             put(x, y, color);
         });
     }
