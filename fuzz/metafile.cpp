@@ -21,6 +21,7 @@ private:
     void paintImage(torl::Image&, const torl::Matrix&) override {}
     void paintShading(torl::Paint&, const torl::Matrix&) override {}
     void addComment(const void*, std::uint32_t) override {}
+    void settle() override {}
 };
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr emf::Color kQuadrantColors[2][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0
 const Fields kTable{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
 
 // Its last pixel is clear.
-const Fields kPngFile{0x474E5089, 0x0A1A0A0D, 0x0D000000, 0x52444849, 0x02000000, 0x02000000, 0x00000608, 0x0DB67200, 0x00000024, 0x41444917, 0x63DA7854, 0xF0C0CFFC, 0xB048119F, 0x49003230, 0x00464646, 0x07043231, 0x0A035BD6, 0x00000000, 0x444E4549, 0x826042AE};
+const Fields kPngFile{0x474E5089, 0x0A1A0A0D, 0x0D000000, 0x52444849, 0x02000000, 0x02000000, 0x00000608,
+                      0x0DB67200, 0x00000024, 0x41444917, 0x63DA7854, 0xF0C0CFFC, 0xB048119F, 0x49003230,
+                      0x00464646, 0x07043231, 0x0A035BD6, 0x00000000, 0x444E4549, 0x826042AE};
 
 emf::Bitmap quadrants() {
     return emf::rgbBitmap(2, 2, [](int x, int y) { return kQuadrantColors[y][x]; });
@@ -44,11 +46,13 @@ TEST(Player, BitmapsOfEveryDepthAndCompressionShowTheirPixels) {
         {"4 bits", shown(2, 2, 4, kTable, Fields{0x23, 0x01}), kQuadrants},
         {"8 bits, top down", shown(2, -2, 8, kTable, Fields{0x0100, 0x0302}), kQuadrants},
         {"16 bits", shown(2, 2, 16, Fields(), Fields{0x7FFF001F, 0x03E07C00}), kQuadrants},
-        {"16 bits with masks", shown(2, 2, 16, Fields{0xF800, 0x07E0, 0x001F}, Fields{0xFFFF001F, 0x07E0F800}, kBitFields), kQuadrants},
+        {"16 bits with masks",
+         shown(2, 2, 16, Fields{0xF800, 0x07E0, 0x001F}, Fields{0xFFFF001F, 0x07E0F800}, kBitFields), kQuadrants},
         {"24 bits", Drawing().stretch(quadrants()), kQuadrants},
         {"32 bits, whose fourth byte means nothing", shown(2, -2, 32, Fields(), kTable), kQuadrants},
         {"runs of 8 bits", shown(2, 2, 8, kTable, Fields{0x03010201, 0x00010000, 0x01000101}, kRunLength8), kQuadrants},
-        {"runs of 4 bits", shown(4, 2, 4, kTable, Fields{0x33220400, 0x01040000, 0x0100}, kRunLength4), "RGRG RGRG BB.. BB.."},
+        {"runs of 4 bits", shown(4, 2, 4, kTable, Fields{0x33220400, 0x01040000, 0x0100}, kRunLength4),
+         "RGRG RGRG BB.. BB.."},
         {"JPEG", Drawing().stretch(jpegQuadrants()), kQuadrants},
         {"PNG", onYellow().stretch(bitmapOf(2, 2, 0, {}, kPngFile, kPng)), "RRGG RRGG BBYY BBYY"},
     });
@@ -63,6 +67,25 @@ TEST(Player, BitmapsAreCroppedAndMirrored) {
     });
 }
 
+TEST(Player, BitmapsGoThroughMasksAndIntoParallelograms) {
+    const emf::Bitmap source = quadrants(), mask = bitmapOf(2, 2, 1, {}, {0x80, 0x80});
+    // What both records end with: the source's transform and place, then the mask's origin and place, then the data.
+    const auto ending = [&](int start) {
+        const std::int64_t bits = start + 40, maskInfo = bits + source.bits.size();
+        Fields fields = Fields().f32({1, 0, 0, 1, 0, 0}).i32({0, 0, start, 40, bits, source.bits.size()});
+        fields.i32({0, 0, 0, maskInfo, 40, maskInfo + 40, mask.bits.size()});
+        return fields.raw(source.info).raw(source.bits).raw(mask.info).raw(mask.bits);
+    };
+    expectPictures({
+        {"mask",
+         onYellow()(kSetWorldTransform, Fields().f32({400, 0, 0, 400, 0, 0}))(
+             kMaskBlt, Fields{0, 0, 0, 0, 0, 0, 2, 2, 0xAACC0020, 0, 0}.raw(ending(128))),
+         "RRYY RRYY BBYY BBYY"},
+        {"turned", onYellow()(kPlgBlt, Fields{0, 0, 0, 0, 800, 0, 800, 800, 0, 0, 0, 0, 2, 2}.raw(ending(140))),
+         "BBRR BBRR YYYY YYYY"},
+    });
+}
+
 TEST(Player, BitmapsCombineWithThePage) {
     const emf::Bitmap premultiplied = bitmapOf(2, -2, 32, {}, {0xFFFF0000, 0, 0x80000080, 0xFF000000});
     expectPictures({
@@ -73,6 +96,31 @@ TEST(Player, BitmapsCombineWithThePage) {
         {"transparent colour", onYellow().transfer(kTransparentBlt, quadrants(), kRed), "YYGG YYGG BB.. BB.."},
         {"alpha of each pixel", onYellow().transfer(kAlphaBlend, premultiplied, 0x01FF0000), "RRYY RRYY ~~KK ~~KK"},
         {"constant alpha", Drawing().transfer(kAlphaBlend, quadrants(), 0x00800000), "~~~~ ~~~~ ~~.. ~~.."},
+    });
+}
+
+TEST(Player, ColoursXoredAroundABlackShapeFillThatShape) {
+    enum Mix { kXorPen = 7, kMaskPen = 9, kCopyPen = 13 };
+    constexpr std::uint32_t kNearlyRed = 0x2020E0;
+    const Fields square{200, 200, 600, 600};
+    const auto bands = [](Drawing drawing) {
+        return drawing(kSetRop2, {kXorPen})
+            .brush(kNearlyRed)(kRectangle, {0, 0, 400, 800})
+            .brush(kGreen)(kRectangle, {400, 0, 800, 800});
+    };
+    const auto blackened = [&](Drawing drawing) { return drawing(kSetRop2, {kCopyPen}).brush(0)(kRectangle, square); };
+    const emf::Bitmap halfBlack = bitmapOf(2, 1, 1, {0, 0xFFFFFF}, {0x80});
+    const auto dithered = [&](Drawing drawing) {
+        drawing(kCreateDibPatternBrush, Fields{6, 0, 32, 48, 80, 4}.raw(halfBlack.info).raw(halfBlack.bits));
+        return drawing.select(6)(kSetRop2, {kMaskPen})(kRectangle, square);
+    };
+    const emf::Bitmap picture = emf::rgbBitmap(1, 1, [](int, int) { return 0x2020E0; });
+
+    expectPictures({
+        {"bands", bands(blackened(bands({}))), ".... .RG. .RG. ...."},
+        {"a picture", blackened(Drawing().stretch(picture, kXor)).stretch(picture, kXor), ".... .BB. .BB. ...."},
+        {"translucently", bands(dithered(bands({}))), ".... .~~. .~~. ...."},
+        {"not undone", blackened(Drawing()(kSetRop2, {kXorPen}).cover()), "CCCC CKKC CKKC CCCC"},
     });
 }
 

@@ -72,9 +72,13 @@ Blit parseDirectBlit(RecordType type, Reader& in) {
     const Bitmap::Usage usage{in.u32()};
 
     Blit blit;
+    bool asStored = false;
     if (type == kStretchDiBits) {
         blit.operation = operationOf(in.u32());
-        blit.destination = Rect::at(corner, in.point()).fromUnitSquare();
+        const Point size = in.point();
+        blit.destination = Rect::at(corner, size).fromUnitSquare();
+        const bool fromOrigin = area.left == 0 && area.top == 0 && size == Point{area.right, area.bottom};
+        asStored = fromOrigin || blit.operation != Blit::kCopySource;
         blit.source = place.read(usage, std::uint32_t(std::clamp(std::max(area.top, area.bottom), 0.0, 1e9)));
     } else {
         const double firstRow = in.u32();
@@ -84,9 +88,10 @@ Blit parseDirectBlit(RecordType type, Reader& in) {
         area.top -= firstRow;
         area.bottom -= firstRow;
     }
-    // These two records count rows from the bottom.
+    // These two records count rows from the bottom, in most cases even those of a bitmap that is stored from the top.
     const double rows = blit.source ? blit.source->height() : 0;
-    blit.area = {area.left, rows - area.bottom, area.right, rows - area.top};
+    const bool fromTop = asStored && blit.source && blit.source->topDown();
+    blit.area = fromTop ? area : Rect{area.left, rows - area.bottom, area.right, rows - area.top};
     return blit;
 }
 

@@ -32,20 +32,19 @@ Canvas::Canvas(vusk::Object& port, const Box& page, Budget& budget)
       fMethods(port.currentClass().methods<vorn::_t_TORLPortInterface>()),
       fStateMethods(port.currentClass().methods<vorn::_t_TORLGStatePortInterface>()),
       fPage(page),
-      fBudget(budget) {
+      fBudget(budget),
+      fBracket([this](const Mark& mark) { paint(mark); }, page, budget) {
     call(fMethods.GSave);
 }
 
 void Canvas::finish() { call(fMethods.GRestore); }
 
-void Canvas::fill(const Outline& outline, FillRule rule, const Ink& ink) {
-    if (outline.empty() || !apply(ink)) return;
-    trace(outline);
-    call(rule == FillRule::EvenOdd ? fMethods.EOFill : fMethods.Fill);
+void Canvas::fill(Outline outline, FillRule rule, const Ink& ink) {
+    if (!outline.empty() && ink.paint) fBracket.offer({fWantedClip, ink, {std::move(outline), rule}});
 }
 
 void Canvas::stroke(const Outline& outline, const torl::LineStyle& style, const Matrix& penSpace, const Ink& ink) {
-    if (outline.points().size() < 2 || !apply(ink)) return;
+    if (outline.points().size() < 2 || !ink.paint || !prepare(ink)) return;
     applyLine(style);
     trace(outline);
     if (penSpace == Matrix()) return call(fMethods.Stroke);
@@ -58,71 +57,82 @@ void Canvas::stroke(const Outline& outline, const torl::LineStyle& style, const 
 }
 
 void Canvas::show(qw::TextList& texts, const Ink& ink) {
-    if (apply(ink)) call(fMethods.Show, &texts, 0u, 0u);
+    if (ink.paint && prepare(ink)) call(fMethods.Show, &texts, 0u, 0u);
 }
 
 void Canvas::image(torl::Image& image, const Matrix& placement, BlendMode blend, float alpha) {
-    if (!placement.inverse() || !applyClip()) return;
-    applyBlend(blend);
-    const vorn::TORLMatrix matrix = toPort(Matrix{1, 0, 0, -1, 0, 1}.then(placement));
-    if (alpha < 1) call(fMethods.SetAlpha, alpha, 0u);
-    call(fMethods.Image, &image, &matrix, 0u);
-    if (alpha < 1) call(fMethods.SetAlpha, 1.0f, 0u);
+    if (placement.inverse()) fBracket.offer({fWantedClip, {{}, placement, blend}, {}, &image, alpha});
+}
+
+void Canvas::paint(const Mark& mark) {
+    if (!applyClip(mark.clip)) return;
+    applyInk(mark.ink);
+    if (mark.alpha < 1) call(fMethods.SetAlpha, mark.alpha, 0u);
+    if (mark.image) {
+        const vorn::TORLMatrix matrix = toPort(Matrix{1, 0, 0, -1, 0, 1}.then(mark.ink.placement));
+        call(fMethods.Image, mark.image.get(), &matrix, 0u);
+    } else {
+        trace(mark.area.outline);
+        call(mark.area.rule == FillRule::EvenOdd ? fMethods.EOFill : fMethods.Fill);
+    }
+    if (mark.alpha < 1) call(fMethods.SetAlpha, 1.0f, 0u);
 }
 
 void Canvas::shade(torl::Paint& gradient, const Matrix& placement) {
-    if (!placement.inverse() || !applyClip()) return;
-    applyBlend(BlendMode::Normal);
+    if (!placement.inverse() || !prepare({})) return;
     const vorn::TORLMatrix matrix = toPort(placement);
     call(fMethods.ShadingFill, &gradient, &matrix);
 }
 
-void Canvas::within(const Outline& area, const std::function<void()>& draw) {
+void Canvas::within(const Outline& area, const std::function<void()>& marks) {
     const Clip outer = fWantedClip;
     fWantedClip.combine({area}, CombineMode::And, fPage, fBudget);
-    draw();
+    marks();
     fWantedClip = outer;
 }
 
 void Canvas::comment(Bytes data) {
+    fBracket.release();
     if (!data.empty()) call(fStateMethods.AddComment, data.data(), static_cast<std::uint32_t>(data.size()));
 }
 
 // False when nothing of the page is left to draw on.
-bool Canvas::applyClip() {
-    const Box& box = fWantedClip.box();
+bool Canvas::applyClip(const Clip& clip) {
+    const Box& box = clip.box();
     if (!box.intersected(fPage).hasArea()) return false;
     // Each mark may have to repeat its clip in the page.
-    for (const auto& area : fWantedClip.areas()) fBudget.spend(area->outline.points().size() / 16);
-    if (fWantedClip == fState.clip) return true;
+    for (const auto& area : clip.areas()) fBudget.spend(area->outline.points().size() / 16);
+    if (clip == fState.clip) return true;
 
     const bool boxChanges = box != fState.clip.box();
-    if (!narrows(fWantedClip, fState.clip) || (boxChanges && !fState.clip.box().contains(fPage))) {
+    if (!narrows(clip, fState.clip) || (boxChanges && !fState.clip.box().contains(fPage))) {
         call(fMethods.GRestore);
         call(fMethods.GSave);
         fState = {};
     }
     if (box != fState.clip.box() && !box.contains(fPage))
         clipTo(Outline::of(box.intersected(fPage)), FillRule::NonZero);
-    for (const auto& area : std::span(fWantedClip.areas()).subspan(fState.clip.areas().size())) {
+    for (const auto& area : std::span(clip.areas()).subspan(fState.clip.areas().size())) {
         clipTo(area->outline, area->rule);
     }
-    fState.clip = fWantedClip;
+    fState.clip = clip;
     return true;
 }
 
-bool Canvas::apply(const Ink& ink) {
-    if (!ink.paint || !applyClip()) return false;
-    applyBlend(ink.blend);
-    if (ink == fState.ink) return true;
+// For a mark that is painted at once.
+bool Canvas::prepare(const Ink& ink) {
+    fBracket.release();
+    if (!applyClip(fWantedClip)) return false;
+    applyInk(ink);
+    return true;
+}
+
+void Canvas::applyInk(const Ink& ink) {
+    if (std::exchange(fState.ink.blend, ink.blend) != ink.blend) call(fMethods.SetBlendingMode, ink.blend);
+    if (!ink.paint || ink == fState.ink) return;
     const vorn::TORLMatrix placement = toPort(ink.placement);
     call(fMethods.SetColorServer, ink.paint.get(), &placement, 1u);
     fState.ink = ink;
-    return true;
-}
-
-void Canvas::applyBlend(BlendMode blend) {
-    if (std::exchange(fState.ink.blend, blend) != blend) call(fMethods.SetBlendingMode, blend);
 }
 
 void Canvas::applyLine(const torl::LineStyle& style) {

@@ -3,23 +3,11 @@
 #include <functional>
 
 #include "interfaces/torl/port.h"
-#include "standins/suite/krv/play/clip.h"
+#include "standins/suite/krv/play/xor_bracket.h"
 #include "standins/suite/qw/text.h"
 #include "standins/suite/torl/line_style.h"
-#include "standins/suite/torl/paint.h"
 
 namespace krv {
-
-using BlendMode = vorn::TORLBlendMode;
-
-// What a mark is made with. Without a paint it leaves no trace.
-struct Ink {
-    vusk::Ref<torl::Paint> paint;
-    Matrix placement;  // Of a pattern's cell on the page.
-    BlendMode blend = BlendMode::Normal;
-
-    bool operator==(const Ink&) const = default;
-};
 
 // A port, drawn on in page coordinates. Its state is changed only when a mark needs that. Throws when the port fails.
 class Canvas {
@@ -29,7 +17,7 @@ public:
     const Box& page() const { return fPage; }
     void setClip(const Clip& clip) { fWantedClip = clip; }
 
-    void fill(const Outline& outline, FillRule rule, const Ink& ink);
+    void fill(Outline outline, FillRule rule, const Ink& ink);
     // The style's lengths are in the space that `penSpace` maps to the page.
     void stroke(const Outline& outline, const torl::LineStyle& style, const Matrix& penSpace, const Ink& ink);
     void show(qw::TextList& texts, const Ink& ink);
@@ -38,8 +26,8 @@ public:
     void shade(torl::Paint& gradient, const Matrix& placement);
     void comment(Bytes data);
 
-    // Confines the marks that `draw` makes to `area` as well.
-    void within(const Outline& area, const std::function<void()>& draw);
+    // Confines what `marks` draws to `area` as well.
+    void within(const Outline& area, const std::function<void()>& marks);
 
     // Leaves the port's state as it was found.
     void finish();
@@ -55,9 +43,10 @@ private:
     template <class Slot, class... Arguments>
     void call(const Slot& slot, Arguments... arguments);
 
-    bool applyClip();
-    bool apply(const Ink& ink);
-    void applyBlend(BlendMode blend);
+    bool prepare(const Ink& ink);
+    void paint(const Mark& mark);
+    bool applyClip(const Clip& clip);
+    void applyInk(const Ink& ink);
     void applyLine(const torl::LineStyle& style);
     void clipTo(const Outline& outline, FillRule rule);
     void trace(const Outline& outline);
@@ -69,6 +58,7 @@ private:
     Budget& fBudget;
     Clip fWantedClip;
     PortState fState;
+    XorBracket fBracket;
 };
 
 // The nearest float that a page can make sense of.

@@ -60,7 +60,8 @@ Ink Painter::solid(Color color, RasterOperation operation) {
         effect.apply(0, 0, operation, color, kBlack);
         const Layer layer = layerOf(std::move(effect));
         const Color result = layer.pixels.colors[0];
-        if (result >= kOpaque) entry->second = {torl::Paint::fromRgb(torl::Solid{toTorl(result)}), {}, layer.blend};
+        if (result >= kOpaque)
+            entry->second = {torl::Paint::fromRgb(torl::Solid{toTorl(result)}), {}, layer.blend, layer.blackShare()};
     }
     return entry->second;
 }
@@ -107,7 +108,7 @@ Ink Painter::patterned(const Brush& brush, RasterOperation operation) {
             for (int x = 0; x < tile.width; ++x) effect.apply(x, y, operation, tile.at(x, y), kBlack);
         }
         const Layer layer = layerOf(std::move(effect));
-        ink = {torl::Paint::fromRgb(torl::ImagePattern{imageOf(layer.pixels)}), {}, layer.blend};
+        ink = {torl::Paint::fromRgb(torl::ImagePattern{imageOf(layer.pixels)}), {}, layer.blend, layer.blackShare()};
     }
     ink.placement = tilePlacement(brush.pattern->width() * fState.pixelSize(),
                                   brush.pattern->height() * fState.deviceToPage.yScale());

@@ -54,7 +54,7 @@ public:
     }
 
     void finish() {
-        play(Comment{});
+        play(Comment{});  // Like any comment, it brings out what has been held back.
         fCanvas.finish();
     }
 

@@ -19,6 +19,13 @@ Color RasterOperation::operator()(Color pattern, Color source, Color destination
     return choose(pattern, half(0), half(4)) & kWhite;
 }
 
+float Layer::blackShare() const {
+    const auto black = std::ranges::count(pixels.colors, kBlack | kOpaque),
+               clear = std::ranges::count(pixels.colors, kWhite);
+    const bool onlyBlackens = blend == BlendMode::Normal && black + clear == std::ssize(pixels.colors);
+    return onlyBlackens ? float(black) / float(pixels.colors.size()) : 0;
+}
+
 void Effect::apply(int x, int y, RasterOperation operation, Color pattern, Color source) {
     for (Color* color : {&fOverBlack.at(x, y), &fOverWhite.at(x, y)}) *color = operation(pattern, source, *color);
 }

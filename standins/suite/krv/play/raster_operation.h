@@ -37,6 +37,8 @@ struct Layer {
     Raster pixels;
     BlendMode blend = BlendMode::Normal;
     bool exact = true;
+
+    float blackShare() const;  // See `Ink`.
 };
 
 // What one or more operations do to a rectangle of pixels.
