@@ -12,7 +12,7 @@ VUSKContainerBaseGeneric VUSKContainerBaseGeneric::NewContainer(void* first, voi
 
 VUSKContainer VUSKContainerBaseGeneric::handOver() && {
     const VUSKContainer object = detach();
-    gBindingCore.container.DecrementWithoutDelete(object);
+    if (object) gBindingCore.container.DecrementWithoutDelete(object);
     return object;
 }
 

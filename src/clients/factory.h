@@ -2,6 +2,7 @@
 #pragma once
 
 #include "binding/handle.h"
+#include "clients/untyped_call.h"
 
 namespace vorn {
 
@@ -24,12 +25,33 @@ struct Factory<Handle, Proc> {
     }
 };
 
+// The same for a proc of which only the first parameter, the new object's place, is known.
+template <class Handle, class Interface, UntypedSlot Interface::*Proc>
+struct Factory<Handle, Proc> {
+    template <class... Arguments>
+    Handle operator()(Arguments&&... arguments) const {
+        VUSKContainer object = nullptr;
+        callUntyped(procs<Interface>().*Proc, &object, arguments...);
+        return Handle(object, Reference::Adopt);
+    }
+};
+
 template <class Handle, auto Proc>
 inline constexpr Factory<Handle, Proc> kMake;
 
-// Declares, in a class, the wrapper that takes the arguments of the proc of its name.
+// Calls a proc with the arguments given, and converts its result: zero when the interface does not bind.
+template <class Result, class Interface, auto Proc>
+struct Wrapper {
+    template <class... Arguments>
+    Result operator()(Arguments&&... arguments) const {
+        return static_cast<Result>(call(procs<Interface>().*Proc, std::forward<Arguments>(arguments)...));
+    }
+};
+
+// Declare, in a class, the wrapper that takes the arguments of the proc of its name.
 // clang-format off
 #define VORN_FACTORY(Handle, Interface, name) static constexpr Factory<Handle, &Interface::name> name{}
+#define VORN_WRAPPER(Result, Interface, name) static constexpr Wrapper<Result, Interface, &Interface::name> name{}
 // clang-format on
 
 // An option word with a bit for each flag, from bit 0 on.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "binding/client.h"
+#include "clients/lazy_terminates.h"
 #include "engine/library_paths.h"
 #include "host/tables.h"
 #include "interfaces/krv/krv.h"

@@ -55,7 +55,7 @@ struct Slot<Result(Parameters...)> : AnySlot {
     Result operator()(Parameters... arguments) const { return address ? get()(arguments...) : Result(); }
 };
 
-// A slot whose signature nobody knows. It is bound with its table and cannot be called.
+// A slot whose signature nobody knows. It is bound with its table; whoever calls it vouches for the arguments.
 struct UntypedSlot : AnySlot {
     constexpr UntypedSlot(const char* methodName, const char* procName) : AnySlot{methodName, procName} {}
 };

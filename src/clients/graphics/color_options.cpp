@@ -6,8 +6,6 @@ namespace vorn {
 
 inline namespace VUSK_NT_NMT {
 
-TORL_CCO_keys TORL_CCO_keys::gInstance;
-
 bool TORL_CCO_keys::Initialize() {
     static constexpr std::size_t kInterningOrder[] = {4,  5,  6,  7,  8,  0,  1,  2,  3,  9,  10, 11, 12, 13,
                                                       14, 15, 16, 18, 19, 20, 17, 21, 22, 23, 24, 25, 26, 27};

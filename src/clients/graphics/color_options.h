@@ -26,6 +26,8 @@ private:
     std::array<CVUSKStringAtom, kTORLCCOKeyTexts.size()> fKeys;
 };
 
+inline TORL_CCO_keys TORL_CCO_keys::gInstance;
+
 }  // namespace VUSK_NT_NMT
 
 // Replaces one of the four 4-bit fields of "TORLCCODICProfilePolicy". Another index changes nothing.

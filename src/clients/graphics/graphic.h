@@ -15,6 +15,9 @@ VORN_GETTER(GetTORLGraphicGroupProcs, _t_TORLGraphicGroupInterface);
 VORN_LOADER(LoadTORLGraphicProcs, _t_TORLGraphicInterface);
 VORN_GETTER(GetTORLGraphicProcs, _t_TORLGraphicInterface);
 
+VORN_LOADER(LoadTORLGraphicMetadataProcs, _t_TORLGraphicMetadataInterface);
+VORN_GETTER(GetTORLGraphicMetadataProcs, _t_TORLGraphicMetadataInterface);
+
 class CTORLGraphicGroup;
 
 // Any graphic of a tree: a group, a leaf or metadata.

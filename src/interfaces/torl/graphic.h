@@ -106,4 +106,10 @@ struct _t_TORLGraphicInterface : ByName<"TORLGraphicInterface"> {
     VORN_UNTYPED_SLOT(GetDrawFixedLineWidth, "TORLGraphicGetDrawFixedLineWidth");
 };
 
+struct _t_TORLGraphicMetadataInterface : ByName<"TORLGraphicMetadataInterface"> {
+    VORN_UNTYPED_SLOT(GetMetadataType, "TORLGraphicGetMetadataType");
+    VORN_UNTYPED_SLOT(GetMetadataGState, "TORLGraphicGetMetadataGState");
+    VORN_UNTYPED_SLOT(GetMetadataDict, "TORLGraphicGetMetadataDict");
+};
+
 }  // namespace vorn

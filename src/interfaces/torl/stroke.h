@@ -1,15 +1,29 @@
-// Stripe lists and stroke parameters.
 #pragma once
 
-#include "interfaces/slot.h"
+#include "interfaces/torl/common.h"
 
 namespace vorn {
+
+// New objects start at 1.
+struct _t_TORLNewStripeListInterface : ByName<"TORLNewStripeListInterface"> {
+    VORN_SLOT(NewEmptyStripeList, "TORLStripeListNewEmptyStripeList", VUSKErrorRef(VUSKContainer* list, TORLFlag));
+    VORN_SLOT(NewSingleStripeList, "TORLStripeListNewSingleStripeList",
+              VUSKErrorRef(VUSKContainer* list, std::uint64_t, TORLFlag));
+};
 
 struct _t_TORLStripeListInterface : ByName<"TORLStripeListInterface"> {
     VORN_UNTYPED_SLOT(IsSymmetric, "TORLStripeListIsSymmetric");
     VORN_UNTYPED_SLOT(AddStripe, "TORLStripeListAddStripe");
     VORN_UNTYPED_SLOT(GetNumStripes, "TORLStripeListGetNumStripes");
     VORN_UNTYPED_SLOT(GetNthStripe, "TORLStripeListGetNthStripe");
+};
+
+// New objects start at 1.
+struct _t_TORLNewStrokeParameterInterface : ByName<"TORLNewStrokeParameterInterface"> {
+    VORN_SLOT(NewStrokeParameters, "TORLStrokeParameterNewStrokeParameters",
+              VUSKErrorRef(VUSKContainer* parameters, std::uint64_t, std::uint32_t));
+    VORN_SLOT(NewStrokeStripesAndParameters, "TORLStrokeParameterNewStrokeStripesAndParameters",
+              VUSKErrorRef(VUSKContainer* parameters, VUSKContainer stripes, std::uint64_t, std::uint32_t));
 };
 
 struct _t_TORLStrokeParameterInterface : ByName<"TORLStrokeParameterInterface"> {

@@ -165,11 +165,6 @@ _t_QWFeatureHarvestInterface featureHarvestProcs() {
     return table;
 }
 
-template <class... Interfaces>
-void offerRefusing() {
-    (vusk::offer<Interfaces>(), ...);
-}
-
 const vusk::OnLoad gOffer([] {
     vusk::offer(baseProcs());
     vusk::offer(fontSetProcs());
@@ -179,11 +174,11 @@ const vusk::OnLoad gOffer([] {
     vusk::offer(translatorProcs());
     vusk::offer(glyphAccessProcs());
     vusk::offer(featureHarvestProcs());
-    offerRefusing<_t_QWGDICacheInterface, _t_QWCustomKernInterface, _t_QWCMapInterface, _t_QWFamilyInterface,
-                  _t_QWFamilyListInterface, _t_QWFontDictInterface, _t_QWFontDictInterfaceV2,
-                  _t_QWUniPropertiesInterface, _t_QWNewTextWithCTMListInterface, _t_QWNewPSEmitterInterface,
-                  _t_QWPSFontGeneratorInterface, _t_QWUniSupportInterface, _t_QWRasterWarningInterface,
-                  _t_QWColrTableParserInterface>();
+    vusk::offerOnDemand<_t_QWGDICacheInterface, _t_QWCustomKernInterface, _t_QWCMapInterface, _t_QWFamilyInterface,
+                        _t_QWFamilyListInterface, _t_QWFontDictInterface, _t_QWFontDictInterfaceV2,
+                        _t_QWUniPropertiesInterface, _t_QWNewTextWithCTMListInterface, _t_QWNewPSEmitterInterface,
+                        _t_QWPSFontGeneratorInterface, _t_QWUniSupportInterface, _t_QWRasterWarningInterface,
+                        _t_QWColrTableParserInterface>();
 });
 
 }  // namespace

@@ -1,13 +1,6 @@
 #include "interfaces/torl/color_profile.h"
 #include "interfaces/torl/color_space.h"
-#include "interfaces/torl/display_list.h"
-#include "interfaces/torl/function.h"
-#include "interfaces/torl/graphic.h"
-#include "interfaces/torl/image.h"
 #include "interfaces/torl/paint.h"
-#include "interfaces/torl/path.h"
-#include "interfaces/torl/port.h"
-#include "interfaces/torl/stroke.h"
 #include "standins/suite/torl/dictionary.h"
 #include "standins/suite/torl/errors.h"
 #include "standins/suite/torl/paint.h"
@@ -91,11 +84,6 @@ _t_TORLPaintInterface paintQueries() {
     return procs;
 }
 
-template <class... Interfaces>
-void offerUnreached() {
-    (vusk::offer<Interfaces>(), ...);
-}
-
 const vusk::OnLoad gOffer([] {
     vusk::offer(dictionaryMakers());
     vusk::offer(profileMakers());
@@ -103,15 +91,6 @@ const vusk::OnLoad gOffer([] {
     vusk::offer(spaceQueries());
     vusk::offer(paintMakers());
     vusk::offer(paintQueries());
-    offerUnreached<_t_TORLColorProfileInterface, _t_TORLNewColorSpaceListInterface, _t_TORLColorSpaceListInterface,
-                   _t_TORLNewColorConvertInfoInterface, _t_TORLColorConvertInfoInterface, _t_TORLDisplayListInterface,
-                   _t_TORLDisplayListPortInterface, _t_TORLFunctionInterface, _t_TORLGraphicBaseInterface,
-                   _t_TORLGraphicGroupInterface, _t_TORLGraphicInterface, _t_TORLImageInterface,
-                   _t_TORLNewImageInterface, _t_TORLNewImageListInterface, _t_TORLImageListInterface,
-                   _t_TORLLayerInterface, _t_TORLNewPaintListInterface, _t_TORLPaintListInterface,
-                   _t_TORLNewPathInterface, _t_TORLPathInterface, _t_TORLNewDevicePathInterface,
-                   _t_TORLDevicePathInterface, _t_TORLNewGStatePortInterface, _t_TORLStripeListInterface,
-                   _t_TORLStrokeParameterInterface>();
 });
 
 }  // namespace

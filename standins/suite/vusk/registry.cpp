@@ -20,6 +20,7 @@ struct Library final : Controls {
     std::set<std::string> takeRequestedProcs() override { return std::exchange(requestedProcs, {}); }
 
     std::map<std::string, ProcMap, std::less<>> interfaces;
+    std::map<std::string_view, void (*)()> deferredOffers;
     std::uint32_t unregisterCount = 1;
     Reporter reporter;
     std::string hiddenProc;
@@ -29,6 +30,10 @@ struct Library final : Controls {
 Library& library() {
     static Library instance;
     return instance;
+}
+
+void makeDeferredOffer(std::string_view interfaceName) {
+    if (const auto deferred = library().deferredOffers.extract(interfaceName)) deferred.mapped()();
 }
 
 const OnLoad gOffer([] {
@@ -80,6 +85,7 @@ bool isOffered(std::string_view procName) {
 }
 
 AnyProc registeredProc(std::string_view interfaceName, std::string_view methodName, std::string_view procName) {
+    makeDeferredOffer(interfaceName);
     const auto found = library().interfaces.find(interfaceName);
     return found == library().interfaces.end() ? nullptr : found->second.find(methodName, procName);
 }
@@ -93,10 +99,16 @@ void report(Severity severity, std::string_view message) {
 }
 
 void offerSlots(std::string_view interfaceName, std::span<const AnySlot> slots) {
+    makeDeferredOffer(interfaceName);
     library().interfaces[std::string(interfaceName)].add(slots);
 }
 
+void deferOffer(std::string_view interfaceName, void (*offerNow)()) {
+    library().deferredOffers[interfaceName] = offerNow;
+}
+
 void withdraw(std::string_view interfaceName) {
+    library().deferredOffers.erase(interfaceName);
     library().interfaces.erase(std::string(interfaceName));
     library().moveUnregisterCount();
 }

@@ -82,6 +82,16 @@ void offer(const Interface& table = {}) {
     offerSlots(Interface::kName, detail::completed(table));
 }
 
+// Puts `offerNow` off until the interface is first looked up or added to. For a part of this library only: the name
+// and the function are kept.
+void deferOffer(std::string_view interfaceName, void (*offerNow)());
+
+// Tables that only have to bind. They cost next to nothing until somebody asks for them.
+template <class... Interfaces>
+void offerOnDemand() {
+    (deferOffer(Interfaces::kName, [] { offer<Interfaces>(); }), ...);
+}
+
 // Moves the unregister count. A library of its own withdraws its interfaces before it is unloaded.
 void withdraw(std::string_view interfaceName);
 
