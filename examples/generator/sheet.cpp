@@ -9,12 +9,23 @@
 namespace examples {
 namespace {
 
-std::vector<float> advancesOf(std::u16string_view text, const emf::Font& font) {
+auto faceOf(const emf::Font& font) {
     static const auto fonts = vusk::make<qw::FontSet>();
     const auto face = fonts->find({font.face, font.bold ? 700 : 400, font.italic});
     if (!face || face->isSubstitute())
         throw std::runtime_error(vorn::platform::toUtf8(font.face) + " is not installed");
+    return face;
+}
 
+std::vector<std::uint16_t> glyphsOf(std::u16string_view text, const emf::Font& font) {
+    const auto face = faceOf(font);
+    std::vector<std::uint16_t> glyphs;
+    for (const char16_t unit : text) glyphs.push_back(static_cast<std::uint16_t>(face->glyphFor(unit)));
+    return glyphs;
+}
+
+std::vector<float> advancesOf(std::u16string_view text, const emf::Font& font) {
+    const auto face = faceOf(font);
     std::vector<float> advances;
     for (const char16_t unit : text)
         advances.push_back(static_cast<float>(face->advance(face->glyphFor(unit)) * font.size));
@@ -44,6 +55,10 @@ float Sheet::write(emf::Point at, std::u16string_view text, const emf::Font& fon
     at.x -= align == Align::Right ? width : align == Align::Center ? width / 2 : 0;
     this->font(font).text(at, text, advancesOf(text, font));
     return width;
+}
+
+void Sheet::writeGlyphs(emf::Point at, std::u16string_view text, const emf::Font& font) {
+    this->font(font).announce(text).glyphs(at, glyphsOf(text, font), advancesOf(text, font)).endAnnouncement();
 }
 
 void Sheet::tagged(const emf::Node& node, emf::Point at, std::u16string_view text, const emf::Font& font, Align align) {

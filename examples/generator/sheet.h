@@ -36,6 +36,9 @@ public:
     // Gives the text's width.
     float write(emf::Point at, std::u16string_view text, const emf::Font& font, Align align = Align::Left);
 
+    // As glyph indexes, with the text announced.
+    void writeGlyphs(emf::Point at, std::u16string_view text, const emf::Font& font);
+
     // Breaks the runs into lines from `at` on, and gives the baseline of the line that would follow.
     float flow(emf::Point at, float width, float leading, const std::vector<Run>& runs);
 

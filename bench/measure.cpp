@@ -1,0 +1,72 @@
+#include "bench/measure.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+[[noreturn]] void runAndExit(const std::function<void()>& work) {
+    try {
+        work();
+        _exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        _exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+Cost inChildProcess(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) runAndExit(work);
+
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0)
+        throw std::runtime_error("a child process failed");
+    return {millisecondsSince(start), usage.ru_maxrss * 1024 / 1e6};
+}
+
+Cost convert(const std::filesystem::path& folder) {
+    const std::filesystem::path description = folder / "export.json", pdf = folder / "converted.pdf";
+    std::filesystem::remove(pdf);
+    return inChildProcess([&] {
+        execl(VORN_CONVERT, VORN_CONVERT, "--quiet", "-o", pdf.c_str(), description.c_str(), nullptr);
+        throw std::runtime_error("cannot start " VORN_CONVERT);
+    });
+}
+
+double readAndDeflate(const std::filesystem::path& folder) {
+    const auto start = Clock::now();
+    std::vector<Bytef> metafile, deflated;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".emf") continue;
+        metafile.resize(entry.file_size());
+        deflated.resize(compressBound(metafile.size()));
+        uLongf size = deflated.size();
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (!file.read(reinterpret_cast<char*>(metafile.data()), std::ssize(metafile)) ||
+            compress2(deflated.data(), &size, metafile.data(), metafile.size(), Z_BEST_SPEED) != Z_OK)
+            throw std::runtime_error("cannot deflate " + entry.path().string());
+    }
+    return millisecondsSince(start);
+}
+
+}  // namespace bench
