@@ -92,7 +92,7 @@ bool holds(const char* what, double measured, double limit) {
 
 bool measureAll(const fs::path& root) {
     std::printf("%-18s %12s %10s %12s\n", "best of five", "time", "memory", "floor");
-    Document onePage(root, kPages, 1);
+    Document onePage(root, {"page", writeChapters}, 1);
     for (int round = 0; round < kRounds; ++round) onePage.measure();
     onePage.print();
     const Pair pages(root, kPages, true);

@@ -30,6 +30,29 @@ double millisecondsSince(Clock::time_point start) {
     }
 }
 
+// One for all files, so that the floor is not raised by setting zlib up for each.
+class Deflater {
+public:
+    Deflater() { deflateInit(&fStream, Z_BEST_SPEED); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() { deflateEnd(&fStream); }
+
+    bool compress(std::vector<Bytef>& data) {
+        deflateReset(&fStream);
+        fOutput.resize(deflateBound(&fStream, data.size()));
+        fStream.next_in = data.data();
+        fStream.avail_in = static_cast<uInt>(data.size());
+        fStream.next_out = fOutput.data();
+        fStream.avail_out = static_cast<uInt>(fOutput.size());
+        return deflate(&fStream, Z_FINISH) == Z_STREAM_END;
+    }
+
+private:
+    z_stream fStream{};
+    std::vector<Bytef> fOutput;
+};
+
 }  // namespace
 
 Cost inChildProcess(const std::function<void()>& work) {
@@ -55,15 +78,13 @@ Cost convert(const std::filesystem::path& folder) {
 
 double readAndDeflate(const std::filesystem::path& folder) {
     const auto start = Clock::now();
-    std::vector<Bytef> metafile, deflated;
+    Deflater deflater;
+    std::vector<Bytef> metafile;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".emf") continue;
         metafile.resize(entry.file_size());
-        deflated.resize(compressBound(metafile.size()));
-        uLongf size = deflated.size();
         std::ifstream file(entry.path(), std::ios::binary);
-        if (!file.read(reinterpret_cast<char*>(metafile.data()), std::ssize(metafile)) ||
-            compress2(deflated.data(), &size, metafile.data(), metafile.size(), Z_BEST_SPEED) != Z_OK)
+        if (!file.read(reinterpret_cast<char*>(metafile.data()), std::ssize(metafile)) || !deflater.compress(metafile))
             throw std::runtime_error("cannot deflate " + entry.path().string());
     }
     return millisecondsSince(start);
