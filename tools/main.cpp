@@ -75,14 +75,10 @@ addin::Outcome convert(const CommandLine& line, office::Application& application
     return addin::AddIn(installation).convert(application, request, line.output);
 }
 
-bool needsTags(PDFConformance standard) {
-    return standard == PDFConformance::A1a || standard == PDFConformance::A2a || standard == PDFConformance::A3a;
-}
-
 // Of a PDF that was saved, but is not all that was asked for.
 void addShortfalls(const CommandLine& line, const addin::Request& request, addin::Outcome& outcome) {
-    if (needsTags(request.standard) && !request.tags) {
-        outcome.warnings.push_back({line.output, "without tags the document does not meet level A of PDF/A"});
+    if (request.commentsAsNotes && request.forPress()) {
+        outcome.warnings.push_back({line.output, "PDF/X allows no notes, so the comments are left out"});
     }
     for (std::size_t index = 0; index < request.sheets.size(); ++index) {
         const std::uint32_t firstPage = outcome.firstPages[index];

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/profile.h"
 #include "standins/addin/pdf/error.h"
 #include "tests/host/host_fixture.h"
 #include "tests/pdf_support/pdf_file.h"
@@ -28,6 +29,15 @@ protected:
             for (int i = 0; i < 200; ++i) addMarkedText(page, addElement("P"), text);
             page.setContent();
         }
+    }
+
+    // No document that claims a standard is saved without one.
+    void addOutputIntent() {
+        const std::string bytes = host::readIccProfile("Artifex CMYK SWOP Profile").value();
+        const host::Object profile =
+            objects().newStream(bytes, objects().newDictionaryOf({{"N"_atom, objects().newInteger(4)}}));
+        objects().catalog().put(
+            "OutputIntents", objects().newArrayOf({objects().newDictionaryOf({{"DestOutputProfile"_atom, profile}})}));
     }
 
     static std::string bytesOf(const fs::path& path) {
@@ -60,6 +70,7 @@ TEST_F(Saving, TheFlagsAndTheVersionChooseTheFormat) {
     for (int row = 0; const auto& [format, pdfA1, version, pagesPacked, tagsPacked] : kCases) {
         SCOPED_TRACE(row++);
         fill();
+        addOutputIntent();
         if (pdfA1) document().setXmpProperty("http://www.aiim.org/pdfa/ns/id/", "pdfaid", "part", "1");
         const fs::path pdf = save(format);
         expectWellFormed(pdf);
@@ -92,6 +103,7 @@ TEST_F(Saving, AtAFixedTimeOnlyTheContentDecidesTheBytes) {
 
 TEST_F(Saving, InfoSaysWhatTheXmpSays) {
     fixTheTime();
+    addOutputIntent();
     for (const char* prefix : {"pdfxid", "pdfx"})
         document().setXmpProperty(prefix, prefix, "GTS_PDFXVersion", "PDF/X-3:2002");
     PdfFile file(save({3}, scratchDir() / u"R&D \u20AC.pdf"));

@@ -90,9 +90,10 @@ TEST(Notes, StandardsTakeTheColourAwayAndTheLaterOnesDemandAnAppearance) {
         std::string flags, color, opacity, appearance;
     };
     const Case cases[] = {
-        {PDFConformance::None, "4", "[ 1 1 0 ]", "0.3", "null"}, {PDFConformance::A1b, "28", "null", "null", "null"},
-        {PDFConformance::A2a, "28", "null", "null", "/Form"},    {PDFConformance::A3b, "28", "null", "null", "/Form"},
-        {PDFConformance::X3, "28", "null", "null", "null"},
+        {PDFConformance::None, "4", "[ 1 1 0 ]", "0.3", "null"},
+        {PDFConformance::A1b, "28", "null", "null", "null"},
+        {PDFConformance::A2a, "28", "null", "null", "/Form"},
+        {PDFConformance::A3b, "28", "null", "null", "/Form"},
     };
     for (const auto& [standard, flags, color, opacity, appearance] : cases) {
         SCOPED_TRACE(static_cast<int>(standard));

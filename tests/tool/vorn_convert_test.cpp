@@ -115,6 +115,11 @@ TEST_F(Tool, AFailureIsOneLineWithFileAndCauseAndLeavesTheOlderFile) {
         {{"--job-options", missing + ".joboptions", good}, 3, "missing.joboptions: "},
         {{"--job-options", write("bad.joboptions", "<\nKey (open"), good}, 3, "bad.joboptions: .*line 2"},
         {{"--registry", write("bad.reg", "\n?"), good}, 3, "bad.reg: line 2"},
+        {{"--standard", "a1a", good}, 3, "out.pdf: .*PDF/A-1a, as it has no tags"},
+        {{"--standard", "x3", "--job-options",
+          write("press.joboptions", "<ColorConversionStrategy CMYK CalCMYKProfile (Ours)>"), good},
+         3,
+         "press.joboptions: .*\"Ours\" is not installed"},
         {{"--standard", "a2a", write("private.emf", privateUsePage())}, 8, "private.emf: .*PDF/A-2a"},
     };
     write("out.pdf", "older");
@@ -145,13 +150,13 @@ TEST_F(Tool, WarnsWhenThePdfIsLessThanWasAskedFor) {
     const std::string sheets = write("a.json", R"({"application": "excel",
         "sheets": [{"calls": [{"page": "a.emf"}]}, {"visible": false, "calls": [{"page": "a.emf"}]}]})");
     EXPECT_THAT(run({"--sheets", "1-2", sheets}), testing::FieldsAre(0, "", HasSubstr("a.json: warning: sheet 2")));
-    EXPECT_THAT(run({"--standard", "a2a", metafile}),
-                testing::FieldsAre(0, "", HasSubstr("out.pdf: warning: without tags")));
+    EXPECT_THAT(run({"--standard", "x3", "--comments-as-notes", metafile}),
+                testing::FieldsAre(0, "", HasSubstr("out.pdf: warning: PDF/X allows no notes")));
 }
 
 TEST_F(Tool, GivesTheSameBytesForTheSameSourceDate) {
-    for (const char* standard : {"a2a", "x3"}) {
-        const Words arguments{"--comments-as-notes", "--standard", standard, fReport};
+    for (const auto& [standard, option] : {std::pair{"a2a", "--comments-as-notes"}, {"x3", "--quiet"}}) {
+        const Words arguments{option, "--standard", standard, fReport};
         const std::string first = contentsOf(made(arguments, {"SOURCE_DATE_EPOCH=1700000000"}));
         EXPECT_TRUE(contentsOf(made(arguments, {"SOURCE_DATE_EPOCH=1700000000"})) == first) << standard;
         EXPECT_FALSE(contentsOf(made(arguments, {"SOURCE_DATE_EPOCH=1800000000"})) == first) << standard;

@@ -14,10 +14,9 @@ struct CloseDocument {
 using OwnedDocument = std::unique_ptr<std::remove_pointer_t<HostDocument>, CloseDocument>;
 
 // The document's name without folder and extension. PDF/X demands a title even of one that was never saved.
-std::u16string titleOf(const office::Description& description, PDFConformance standard) {
+std::u16string titleOf(const office::Description& description, const Request& request) {
     const std::u16string name = description.fullName.substr(description.fullName.find_last_of(u"\\/") + 1);
-    const bool demanded = standard == PDFConformance::X1a || standard == PDFConformance::X3;
-    return name.empty() && demanded ? u"Untitled" : name.substr(0, name.rfind(u'.'));
+    return name.empty() && request.forPress() ? u"Untitled" : name.substr(0, name.rfind(u'.'));
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ Outcome AddIn::convert(office::Application& application, const Request& request,
 
     try {
         if (request.beforeSave) request.beforeSave(document.get());
-        pdf::save(document.get(), outcome.result, output, titleOf(application.description(), request.standard));
+        pdf::save(document.get(), outcome.result, output, titleOf(application.description(), request));
     } catch (const pdf::Error& error) {
         outcome.failure = {output, error.what()};
     }

@@ -74,14 +74,15 @@ HostDocument callEngine(const EngineLibrary& engine, office::Application& applic
         .options{
             .tagged = request.tags,
             .scanPdfmarks = true,
-            .createLinks = request.links,
+            .createLinks = request.links && !request.forPress(),
             .standardsMode = request.standard != PDFConformance::None,
             .jobOptionsPath = jobOptionsPath.c_str(),
             .conformance = request.standard,
             .pageRangeKind = selection.kind,
             .noTagRefinement1 = !request.refinement,
             .pageSelection = selection.pages,
-            .commentsAsNotes = kind == Kind::PowerPoint ? request.hiddenSlides : request.commentsAsNotes,
+            .commentsAsNotes =
+                kind == Kind::PowerPoint ? request.hiddenSlides : request.commentsAsNotes && !request.forPress(),
             .bookmarkMode = request.bookmarks,
         },
         .context{

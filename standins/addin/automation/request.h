@@ -31,6 +31,9 @@ struct Records {
 };
 
 struct Request {
+    // PDF/X allows no annotation on the printed page, so it is made without links and notes.
+    bool forPress() const { return standard == PDFConformance::X1a || standard == PDFConformance::X3; }
+
     std::filesystem::path jobOptions;  // Empty for the preset that suits the standard.
     PDFConformance standard = PDFConformance::None;
     bool tags = true;

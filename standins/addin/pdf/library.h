@@ -17,6 +17,7 @@ const HostProcTableBlock& tables();
 
 // Saves with the flags and the version of `result`. The file is written beside its place and then renamed, so a
 // failure leaves an older file as it was. PDF/X demands a title; without one it gets the name of the file.
+// A document that claims PDF/A or PDF/X is adapted to the standard, and refused where it cannot keep to it.
 // Throws `Error`, which gives the cause and leaves naming the file to the caller.
 void save(HostDocument document, const VornConversionResult& result, const std::filesystem::path& path,
           std::u16string_view title = {});

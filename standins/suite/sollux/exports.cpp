@@ -1,6 +1,7 @@
 #include "interfaces/sollux/entry_points.h"
 #include "interfaces/sollux/pdf_port.h"
 #include "standins/suite/sollux/page_port.h"
+#include "standins/suite/sollux/target_profile.h"
 #include "standins/suite/sollux/text/text_writer.h"
 
 namespace sollux {
@@ -15,6 +16,7 @@ _t_TORLSolluxResourcesInterface resourcesProcs() {
     _t_TORLSolluxResourcesInterface procs;
     procs.NewSolluxResourcesV2 = [](VUSKContainer settings) {
         return newObject([&] {
+            requireTargetProfile(expect<nub::Dict>(settings));
             vusk::Ref<Resources> resources;
             inHostFrame([&] { resources = vusk::make<Resources>(expect<nub::Dict>(settings)); });
             return resources;

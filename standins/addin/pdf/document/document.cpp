@@ -70,6 +70,14 @@ ColorSpace& Document::colorSpace(Value definition) {
     return *space;
 }
 
+std::vector<const ColorSpace*> Document::colorSpaces() const {
+    std::vector<const ColorSpace*> spaces;
+    for (const auto& [identity, space] : fColorSpaces) {
+        if (space) spaces.push_back(space.get());
+    }
+    return spaces;
+}
+
 Font& Document::addFont(Value dictionary, const HostFontDescription& description) {
     // Fonts that share a dictionary are all kept, since each must last as long as the document.
     const Ref<Font> font = make<Font>(dictionary, description);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     void writePage(Page& page);
 
     ColorSpace& colorSpace(Value definition);
+    // Every one that was made for the document's content.
+    std::vector<const ColorSpace*> colorSpaces() const;
     Font& addFont(Value dictionary, const HostFontDescription& description);
     // Null for a dictionary that no font was made from.
     const Font* findFont(Value dictionary) const;
@@ -53,7 +56,7 @@ private:
     std::vector<Ref<Page>> fPages;
     // By the identity of their objects.
     std::unordered_map<std::uint64_t, Page*> fPagesByDictionary;
-    std::unordered_map<std::uint64_t, Ref<ColorSpace>> fColorSpaces;
+    std::map<std::uint64_t, Ref<ColorSpace>> fColorSpaces;
     std::unordered_multimap<std::uint64_t, Ref<Font>> fFonts;
     std::unique_ptr<StructureTree> fStructureTree;
     std::unique_ptr<TagRefinement> fTagRefinement;

@@ -16,8 +16,9 @@ public:
     };
 
     void set(Property property);
+    // Empty for a property that is not set.
+    std::string_view find(std::string_view prefix, std::string_view name) const;
 
-    bool claimsPdfA1() const { return find("pdfaid", "part") == "1"; }
     bool claimsPdfX() const { return !find("pdfxid", "GTS_PDFXVersion").empty(); }
 
     // Adds what a saved file says of itself: producer, title and dates, which follow SOURCE_DATE_EPOCH when it is set.
@@ -27,9 +28,6 @@ public:
     Value makeXmpStream(Store& store) const;
 
 private:
-    // Empty for a property that is not set.
-    std::string_view find(std::string_view prefix, std::string_view name) const;
-
     std::vector<Property> fProperties;
 };
 

@@ -11,6 +11,8 @@ namespace addin::pdf {
 namespace {
 
 constexpr int kMaxDirectDepth = 100;
+// PDF/A-1 allows no larger one; an integer may be.
+constexpr double kLargestReal = 32767;
 
 bool isRegular(char c) {
     switch (c) {
@@ -59,7 +61,7 @@ Syntax& Syntax::integer(std::int64_t value) {
 
 Syntax& Syntax::real(double value, int decimals) {
     static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
-    const std::int64_t unit = kPowers[decimals];
+    const std::int64_t unit = std::abs(value) > kLargestReal ? 1 : kPowers[decimals];
     const double magnitude = std::isfinite(value) ? std::min<double>(std::abs(value), INT32_MAX) : 0;
     const auto scaled = static_cast<std::int64_t>(magnitude * static_cast<double>(unit) + 0.5);
 

@@ -4,6 +4,8 @@
 #include "standins/addin/pdf/library.h"
 #include "standins/addin/pdf/saving/linearize.h"
 #include "standins/addin/pdf/saving/output_file.h"
+#include "standins/addin/pdf/standards/adapt.h"
+#include "standins/addin/pdf/standards/verify.h"
 
 namespace addin::pdf {
 
@@ -13,10 +15,10 @@ constexpr std::uint32_t kSaveLinearized = 4;
 constexpr std::uint32_t kCompressAllObjects = 2;
 constexpr std::uint32_t kCompressStructureTree = 4;
 
-FileFormat formatFor(const VornConversionResult& result, const Metadata& metadata) {
+FileFormat formatFor(const VornConversionResult& result, const std::optional<Claim>& claim) {
     std::pair<int, int> version(result.pdfMajorVersion, result.pdfMinorVersion);
     require(version.first == 1 && version.second <= 7, "there is no such version of PDF");
-    if (metadata.claimsPdfA1()) version = std::min(version, {1, 4});
+    if (claim) version.second = std::min(version.second, claim->highestMinorVersion());
 
     FileFormat format{version.first, version.second, ObjectStreams::None};
     if (version < std::pair(1, 5)) return format;
@@ -28,11 +30,16 @@ FileFormat formatFor(const VornConversionResult& result, const Metadata& metadat
 void saveDocument(Document& document, const VornConversionResult& result, const std::filesystem::path& path,
                   std::u16string_view title) {
     Metadata& metadata = document.metadata();
-    const FileFormat format = formatFor(result, metadata);
+    const std::optional<Claim> claim = Claim::of(metadata);
+    const FileFormat format = formatFor(result, claim);
     metadata.stamp(title.empty() && metadata.claimsPdfX() ? path.stem().u16string() : title);
     document.catalog().put("Metadata", metadata.makeXmpStream(document));
     if (TagRefinement* refinement = document.findTagRefinement()) refinement->prepareForSaving();
     if (StructureTree* tree = document.findStructureTree()) tree->prepareForSaving();
+    if (claim) {
+        adaptToStandard(document, *claim);
+        verifyClaim(document, *claim);
+    }
     const Value info = metadata.makeInfo(document);
 
     OutputFile file(path);

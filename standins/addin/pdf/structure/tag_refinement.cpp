@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "standins/addin/pdf/document/document.h"
+#include "standins/addin/pdf/structure/roles.h"
 
 namespace addin::pdf {
 
@@ -13,24 +14,6 @@ constexpr const char* kOwner = "CSS-2.00";
 constexpr const char* kPropertyNames[] = {"font-family", "font-size", "font-style", "font-weight", "color"};
 constexpr const char* kStyleClass = "Style";
 constexpr const char* kBodyClass = "BodyText";
-
-constexpr std::pair<const char*, const char*> kWordRoles[] = {
-    {"TextBox", "Art"},
-    {"Chart", "Figure"},
-    {"Diagram", "Figure"},
-    {"Artifact", "P"},
-    {"Footnote", "Note"},
-    {"Endnote", "Note"},
-    {"InlineShape", "Figure"},
-    {"Annotation", "Span"},
-    {"Page", "Div"},
-    {"SpanBlock", "Span"},
-    {"LinkObjR", "Link"},
-    {"UnknownNodeType", "NonStruct"},
-    {"H7", "H6"},
-    {"H8", "H6"},
-    {"H9", "H6"},
-};
 
 // 10.500000 and 10,5 are both 10.5pt.
 std::string cssLength(std::string points) {
