@@ -1,6 +1,12 @@
 # Everything comes from Debian's packages; cmake/packages.txt lists them.
-find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsDependencies.cmake)
+    return()
+endif()
+
+find_package(PkgConfig REQUIRED)
 
 # The engine.
 find_package(fmt REQUIRED)

@@ -14,6 +14,13 @@ if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fno-gnu-unique)
 endif()
 
+if(WIN32)
+    # Office's process has no MinGW runtime, so each module carries its own, and exports none of it. Exceptions cross
+    # modules all the same; only std::uncaught_exceptions, which each runtime counts for itself, must not be relied on.
+    add_link_options(-static LINKER:--exclude-libs,ALL)
+    add_compile_options(-Wa,-mbig-obj)
+endif()
+
 if(VORN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

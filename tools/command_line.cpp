@@ -138,6 +138,7 @@ bool CommandLine::hasDescription() const { return inputs.size() == 1 && !hasExte
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
     CLI::App app("Converts what Word, Excel or PowerPoint would export into a tagged PDF.", "vorn-convert");
+    app.allow_windows_style_options(false);  // A leading slash begins a path.
     app.footer(
         "Exit status: 0 success, 2 wrong command line, 3 failure, 4 cancelled,\n"
         "7 a font may not be embedded, 8 the document violates PDF/A.");

@@ -5,6 +5,7 @@
 
 #include "platform/file.h"
 #include "platform/process.h"
+#include "platform/text.h"
 #include "standins/addin/automation/addin.h"
 #include "standins/office/description_file.h"
 #include "standins/office/files.h"
@@ -109,11 +110,8 @@ Code run(const CommandLine& line) {
     return Code::Success;
 }
 
-}  // namespace
-}  // namespace tool
-
-int main(int argc, char** argv) {
-    using namespace tool;
+// The arguments are UTF-8.
+int runProgram(int argc, char** argv) {
     std::signal(SIGINT, onInterrupt);
     Code code = Code::Success;
     try {
@@ -127,3 +125,23 @@ int main(int argc, char** argv) {
     }
     return static_cast<int>(code);
 }
+
+}  // namespace
+}  // namespace tool
+
+#ifdef _WIN32
+
+// The narrow arguments would have lost whatever the system's code page lacks.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < argc; ++i) texts.push_back(vorn::platform::toUtf8(reinterpret_cast<char16_t*>(argv[i])));
+    std::vector<char*> arguments;
+    for (std::string& text : texts) arguments.push_back(text.data());
+    return tool::runProgram(argc, arguments.data());
+}
+
+#else
+
+int main(int argc, char** argv) { return tool::runProgram(argc, argv); }
+
+#endif

@@ -21,7 +21,7 @@ constexpr Month kMonths[] = {{u"January", 52, 55}, {u"February", 50, 56}, {u"Mar
 
 std::u16string number(int value) {
     std::string digits = std::to_string(value);
-    for (auto place = std::ssize(digits) - 3; place > 0; place -= 3) digits.insert(place, ",");
+    for (auto place = std::ssize(digits) - 3; place > 0; place -= 3) digits.insert(place, 1, ',');
     return vorn::platform::fromUtf8(digits);
 }
 

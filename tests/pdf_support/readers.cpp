@@ -1,19 +1,13 @@
 #include "tests/pdf_support/readers.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "tests/pdf_support/shell.h"
 #include "tests/support/folders.h"
 
 namespace vorn::test {
 namespace {
-
-std::string shellWord(const std::string& argument) {
-    std::string word = "'";
-    for (const char c : argument) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return word + "'";
-}
 
 std::string contentsOf(const std::filesystem::path& file) {
     std::ostringstream text;
@@ -37,13 +31,8 @@ bool readersCanRun() {
 
 CommandResult runCommand(const std::vector<std::string>& arguments) {
     const std::filesystem::path out = scratchDir() / "command.out", err = scratchDir() / "command.err";
-    std::string line;
-    for (const std::string& argument : arguments) line += shellWord(argument) + " ";
-    line += ">" + shellWord(out.string()) + " 2>" + shellWord(err.string());
-
-    // The exit status is the second byte of what the shell answers.
-    const int status = std::system(line.c_str());
-    return {status > 0xFF ? status >> 8 : status, contentsOf(out), contentsOf(err)};
+    const int status = runInShell(arguments, out, err);
+    return {status, contentsOf(out), contentsOf(err)};
 }
 
 void expectWellFormed(const std::filesystem::path& pdf) {

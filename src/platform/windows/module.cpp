@@ -47,7 +47,8 @@ private:
 Module Module::load(std::u16string_view path) {
     if (path.empty()) return {};
     const OwnActivationContext context;
-    return Module(LoadLibraryW(toWide(path).c_str()));
+    // What the library imports lies beside it, not beside the program.
+    return Module(LoadLibraryExW(toWide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
 }
 
 Module Module::mapped(std::u16string_view path) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/text.h"
 #include "standins/suite/qw/harfbuzz.h"
 
 namespace qw {
@@ -19,6 +20,15 @@ constexpr DWORD kWholeCollection = 0x66637474;  // "ttcf"
 constexpr std::u16string_view kFallbackFamilies[] = {
     u"Segoe UI",        u"Segoe UI Symbol", u"Cambria Math",  u"Nirmala UI",     u"Leelawadee UI",
     u"Microsoft YaHei", u"Yu Gothic",       u"Malgun Gothic", u"Segoe UI Emoji", u"DejaVu Sans"};
+
+// Free families that have the advances of Office's, for a system that lacks those.
+constexpr std::pair<std::u16string_view, std::u16string_view> kSameMetrics[] = {
+    {u"arial", u"Liberation Sans"},
+    {u"helvetica", u"Liberation Sans"},
+    {u"calibri", u"Carlito"},
+    {u"times new roman", u"Liberation Serif"},
+    {u"courier new", u"Liberation Mono"},
+    {u"cambria", u"Caladea"}};
 
 using DeviceContext = Owned<HDC__, DeleteDC>;
 
@@ -118,12 +128,22 @@ const std::vector<std::u16string>& fallbackFamilies() {
     return families;
 }
 
+// GDI answers every name with some font. This gives only the family itself, or the one with the same metrics.
+std::shared_ptr<const Face> findFamily(std::u16string_view family, const FontRequest& request) {
+    const auto load = [&](std::u16string_view name) {
+        return loadIf(SelectedFont(name, request), [&](const Face& face) { return face.isNamed(name); });
+    };
+    if (auto face = load(family)) return face;
+    const auto* twin =
+        std::ranges::find(kSameMetrics, vorn::platform::lowerAscii(family), [](auto& pair) { return pair.first; });
+    return twin != std::end(kSameMetrics) ? load(twin->second) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<const Face> findInstalledFace(const FontRequest& request) {
-    const auto usable = [&](const Face& face) { return face.isNamed(request.faceName) || canSubstitute(face); };
-    if (auto face = loadIf(SelectedFont(request.faceName, request), usable)) return face;
-    if (auto face = loadIf(SelectedFont(defaultFamilyFor(request), request), usable)) return face;
+    if (auto face = findFamily(request.faceName, request)) return face;
+    if (auto face = findFamily(defaultFamilyFor(request), request); face && canSubstitute(*face)) return face;
     return findInstalledFaceWith(U'a', request);
 }
 

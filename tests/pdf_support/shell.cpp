@@ -1,0 +1,89 @@
+#include "tests/pdf_support/shell.h"
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+#endif
+
+namespace vorn::test {
+namespace {
+
+std::string shellWord(const std::string& argument) {
+    std::string word = "'";
+    for (const char c : argument) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "' ";
+}
+
+#ifdef _WIN32
+
+// Wine shows the machine's files as drive Z.
+std::string outsideWine(std::string argument) {
+    if (!argument.starts_with("Z:")) return argument;
+    std::ranges::replace(argument, '\\', '/');
+    return argument.substr(2);
+}
+
+// A Windows program goes back through Wine, and keeps its arguments as they are.
+std::string shellLine(const std::vector<std::string>& command) {
+    std::string line;
+    bool underWine = false;
+    for (const std::string& word : command) {
+        if (word.ends_with(".exe") && !std::exchange(underWine, true)) line += "wine ";
+        line += shellWord(underWine ? word : outsideWine(word));
+    }
+    return line;
+}
+
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+
+// Wine starts a program of the machine but gives no handle to wait on, so the status comes back in a file.
+int runInShell(const std::vector<std::string>& command, const std::filesystem::path& out,
+               const std::filesystem::path& err) {
+    const auto word = [](const std::filesystem::path& file) { return shellWord(outsideWine(file.string())); };
+    const std::filesystem::path folder = out.parent_path();
+    const auto script = folder / "command.sh", unfinished = folder / "command.part", status = folder / "command.status";
+    std::filesystem::remove(status);
+    std::ofstream(script, std::ios::binary)
+        << shellLine(command) << "</dev/null >" << word(out) << "2>" << word(err) << "\n"
+        << "echo $? >" << word(unfinished) << "&& mv " << word(unfinished) << word(status) << "\n";
+
+    std::wstring line = L"sh \"" + std::filesystem::path(outsideWine(script.string())).native() + L"\"";
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION process{};
+    constexpr int kNotFound = 127;
+    if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        return kNotFound;
+    }
+    while (!std::filesystem::exists(status)) Sleep(2);
+
+    int code = kNotFound;
+    std::ifstream(status) >> code;
+    return code;
+}
+
+#else
+
+int runInShell(const std::vector<std::string>& command, const std::filesystem::path& out,
+               const std::filesystem::path& err) {
+    std::string line;
+    for (const std::string& word : command) line += shellWord(word);
+    line += ">" + shellWord(out.string()) + "2>" + shellWord(err.string());
+
+    // The exit status is the second byte of what the shell answers.
+    const int status = std::system(line.c_str());
+    return status > 0xFF ? status >> 8 : status;
+}
+
+#endif
+
+}  // namespace vorn::test
