@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "tests/drawing/pictures.h"
+#include "tests/support/patterns.h"
 
 namespace vorn::test {
 namespace {
 
-using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::uint32_t kSourceAnd = 0x008800C6;
-const auto kTransparency = ContainsRegex("/SMask [0-9]|/(ca|CA) 0?\\.|/BM /[^N]|/S /Transparency");
+const auto kTransparency = ContainsPattern("/SMask [0-9]|/(ca|CA) 0?\\.|/BM /[^N]|/S /Transparency");
 
 // A veil over one thing of every kind, with a hole in its middle, and a darkening picture over that.
 emf::Page veiledPage() {
@@ -71,7 +71,7 @@ TEST_F(Transparency, OverlappingMarksShareOnePictureThatStaysWithItsTag) {
     const Conversion made = convert(wordDocument({page}), {.standard = PDFConformance::A1a});
 
     EXPECT_THAT(storedImages(made.pdf), testing::SizeIs(3)) << "the figure, its mask and the square";
-    EXPECT_THAT(searchableSource(made.pdf), ContainsRegex("/Figure ?<<[^>]*>> ?BDC[^E]* Do[^E]*EMC"));
+    EXPECT_THAT(searchableSource(made.pdf), ContainsPattern("/Figure ?<<[^>]*>> ?BDC[^E]* Do[^E]*EMC"));
     const PagePicture shown = render(made.pdf);
     EXPECT_LE(distance(shown, 15, 15, 0x7F7F7F), 2);
     EXPECT_LE(distance(shown, 40, 40, 0x202020), 2);

@@ -45,10 +45,12 @@ std::string shellLine(const std::vector<std::string>& command) {
 
 #ifdef _WIN32
 
+std::string shellPath(const std::filesystem::path& file) { return outsideWine(file.string()); }
+
 // Wine starts a program of the machine but gives no handle to wait on, so the status comes back in a file.
 int runInShell(const std::vector<std::string>& command, const std::filesystem::path& out,
                const std::filesystem::path& err) {
-    const auto word = [](const std::filesystem::path& file) { return shellWord(outsideWine(file.string())); };
+    const auto word = [](const std::filesystem::path& file) { return shellWord(shellPath(file)); };
     const std::filesystem::path folder = out.parent_path();
     const auto script = folder / "command.sh", unfinished = folder / "command.part", status = folder / "command.status";
     std::filesystem::remove(status);
@@ -56,7 +58,7 @@ int runInShell(const std::vector<std::string>& command, const std::filesystem::p
         << shellLine(command) << "</dev/null >" << word(out) << "2>" << word(err) << "\n"
         << "echo $? >" << word(unfinished) << "&& mv " << word(unfinished) << word(status) << "\n";
 
-    std::wstring line = L"sh \"" + std::filesystem::path(outsideWine(script.string())).native() + L"\"";
+    std::wstring line = L"sh \"" + std::filesystem::path(shellPath(script)).native() + L"\"";
     STARTUPINFOW startup{.cb = sizeof startup};
     PROCESS_INFORMATION process{};
     constexpr int kNotFound = 127;
@@ -72,6 +74,8 @@ int runInShell(const std::vector<std::string>& command, const std::filesystem::p
 }
 
 #else
+
+std::string shellPath(const std::filesystem::path& file) { return file.string(); }
 
 int runInShell(const std::vector<std::string>& command, const std::filesystem::path& out,
                const std::filesystem::path& err) {

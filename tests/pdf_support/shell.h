@@ -7,6 +7,9 @@
 
 namespace vorn::test {
 
+// The file's name as the machine's programs know it. An argument that is a whole path needs no such help.
+std::string shellPath(const std::filesystem::path& file);
+
 // Runs a command to its end with its two outputs sent to files, and gives its exit status.
 int runInShell(const std::vector<std::string>& command, const std::filesystem::path& out,
                const std::filesystem::path& err);

@@ -120,7 +120,7 @@ TEST(Player, OtherProgramsMetafilesConvertAndTheirDamagedCopiesDoNoHarm) {
 TEST(Examples, AreWhatTheirGeneratorWrites) {
     VORN_SKIP_WITHOUT_READERS();
     const std::filesystem::path fresh = scratchDir();
-    ASSERT_EQ(runCommand({(buildDir() / "bin/vorn-examples").string(), fresh.string()}).status, 0);
+    ASSERT_EQ(runCommand({VORN_EXAMPLES, fresh.string()}).status, 0);
     for (const auto& file : std::filesystem::recursive_directory_iterator(fresh)) {
         const auto committed = sourceDir() / "examples" / file.path().lexically_relative(fresh);
         EXPECT_TRUE(file.is_directory() || contentsOf(file) == contentsOf(committed))

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "tests/pdf_support/shell.h"
 #include "tests/standards/documents.h"
 #include "tests/support/folders.h"
 
@@ -21,10 +22,10 @@ std::string preflight(const std::vector<fs::path>& pdfs) {
         classPath += "/usr/share/java/" + std::string(jar) + ".jar:";
     }
     const fs::path list = scratchDir() / "files.txt";
-    std::ofstream names(list);
-    for (const fs::path& pdf : pdfs) names << pdf.string() << std::endl;
+    std::ofstream names(list, std::ios::binary);
+    for (const fs::path& pdf : pdfs) names << shellPath(pdf) << std::endl;
     const CommandResult result =
-        runCommand({"java", "-XX:TieredStopAtLevel=1", "-Duser.home=" + scratchDir().string(), "-cp", classPath,
+        runCommand({"java", "-XX:TieredStopAtLevel=1", "-Duser.home=" + shellPath(scratchDir()), "-cp", classPath,
                     "org.apache.pdfbox.preflight.Validator_A1b", "batch", list.string()});
     return result.out + result.err;
 }

@@ -164,6 +164,9 @@ TEST_F(Tool, GivesTheSameBytesForTheSameSourceDate) {
 }
 
 TEST_F(Tool, TheRegistryFileSwitchesOnALogThatTellsFailureFromSuccess) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a program cannot pose as Office, and only Office logs";
+#endif
     const std::string registry = write("log.reg", R"([HKEY_CURRENT_USER\Software\Quennel\Lumbrel Pellow\Orv\LumbLogging]
 "uEnableLumbLogging"=dword:00000008)");
     const auto logOf = [&](const std::string& metafile) {
