@@ -22,15 +22,15 @@ bool areValid(VornDocType docType, const VornConversionOptions& options, const V
            docType <= VornDocType::PowerPoint;
 }
 
-std::unique_ptr<CVornDocExporter> makeExporter(VornDocType docType, const ExportRequest& request) {
-    if (docType == VornDocType::Word) return std::make_unique<CWordExporter>(request);
-    if (docType == VornDocType::Excel) return std::make_unique<CExcelExporter>(request);
-    return std::make_unique<CPPTExporter>(request);
+CVornDocExporter::Owner makeExporter(VornDocType docType, const ExportRequest& request) {
+    if (docType == VornDocType::Word) return CVornDocExporter::Owner(new CWordExporter(request));
+    if (docType == VornDocType::Excel) return CVornDocExporter::Owner(new CExcelExporter(request));
+    return CVornDocExporter::Owner(new CPPTExporter(request));
 }
 
 VornConvertResultCode runExporter(VornDocType docType, const ExportRequest& request) noexcept {
     LogEngineMessage("VornEngineImpI::VornEngineConvertDoc:Doc To Pdf conversion has started.");
-    std::unique_ptr<CVornDocExporter> exporter;
+    CVornDocExporter::Owner exporter;
     VornConvertResultCode code;
     try {
         exporter = makeExporter(docType, request);

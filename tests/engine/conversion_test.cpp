@@ -110,6 +110,17 @@ TEST(Conversion, TheExportCallsAnswerDecidesTheCode) {
     }
 }
 
+TEST(Conversion, TheExportersIdleSlotsLeaveItAlive) {
+    const auto word = office::Application::open(threePages());
+    word->document().on(mso::word::Document::kExportAsFixedFormat, [](auto... arguments) {
+        auto* exporter = reinterpret_cast<IDispatch*>(std::get<VARIANT*>(std::tuple(arguments...))->punkVal);
+        EXPECT_THAT((std::array{mso::Entry<7>()(exporter), mso::Entry<12>()(exporter), mso::Entry<19>()(exporter)}),
+                    testing::Each(S_OK));
+        return kVornExportRefused;
+    });
+    EXPECT_EQ(tryConvert(*word).code, Code::ExportRefused);
+}
+
 TEST(Conversion, AnExceptionInACallbackWaitsUntilOfficeHasReturned) {
     struct Throwing : addin::HostCallback {
         void pageConverted(HostDocument, HostPage, HostContent, HostTagRefinement) override { throw ++pages; }

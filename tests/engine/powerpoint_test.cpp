@@ -1,5 +1,6 @@
 #include "standins/office/powerpoint.h"
 
+#include "platform/metafile.h"
 #include "tests/engine/fixtures.h"
 
 namespace vorn::test {
@@ -67,6 +68,22 @@ TEST(PowerPoint, ThePageSelectionMustHoldPrintRanges) {
             r.options.pageSelection = selection;
         };
         EXPECT_EQ(tryConvert(fiveSlides(), {.adjust = choose}).code, code) << selection.vt;
+    }
+}
+
+TEST(PowerPoint, ARangeThatIsNeverEndedCancelsTheConversionWhateverTheOthersDo) {
+    for (const int abandoned : {0, 1}) {
+        office::PowerPoint application(fiveSlides());
+        int pass = 0;
+        const auto exportRange = [&](auto... arguments) {
+            const VARIANT* extension = std::get<VARIANT*>(std::tuple(arguments...));
+            auto* exporter = static_cast<IMsoDocExporter*>(extension->punkVal);
+            exporter->HrBeginDocument();
+            exporter->HrAddPageFromEmf(platform::metafileFromBytes(pageSaying(u"slide").bytes).get());
+            return pass++ == abandoned ? S_OK : exporter->HrEndDocument();
+        };
+        application.document().on(mso::powerpoint::Presentation::kExportAsFixedFormat, exportRange);
+        EXPECT_EQ(tryConvert(application, {.slides = {{1, 1}, {2, 2}}}).code, Code::Cancelled) << abandoned;
     }
 }
 

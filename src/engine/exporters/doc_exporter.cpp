@@ -24,6 +24,14 @@ CVornDocExporter::CVornDocExporter(VornDocType docType, const ExportRequest& req
 
 CVornDocExporter::~CVornDocExporter() = default;
 
+void CVornDocExporter::DeletingDestructor(std::uint32_t flags) {
+    if (flags & kFreeMemory) {
+        delete this;
+    } else {
+        this->~CVornDocExporter();
+    }
+}
+
 void CVornDocExporter::init() {
     fResult.wordAfterExportFlag = 0;
     fOutDocument = nullptr;
@@ -49,7 +57,7 @@ VornConvertResultCode CVornDocExporter::exportAndFinish() {
     const HRESULT exported = doExport();
     if (exported == kVornExportRefused) return ExportRefused;
     if (FAILED(exported)) return fConverter->getErrorCode() == Success ? Failed : fConverter->getErrorCode();
-    return fOfficeFinished ? finish() : Cancelled;
+    return fOfficeFinished && !fPassAbandoned ? finish() : Cancelled;
 }
 
 VornConvertResultCode CVornDocExporter::finish() {
@@ -83,8 +91,9 @@ VornConvertResultCode CVornDocExporter::reportFailure(HRESULT failure) {
 }
 
 HRESULT CVornDocExporter::callOffice(const std::function<HRESULT()>& exportCall) {
-    fCalledBack = false;
+    fCalledBack = fPassOpen = false;
     const HRESULT result = exportCall();
+    if (SUCCEEDED(result) && fPassOpen) fPassAbandoned = true;
     fFeedback.setCancelQuery(nullptr);
     if (fPendingException) std::rethrow_exception(std::exchange(fPendingException, nullptr));
     return result;
@@ -117,6 +126,7 @@ HRESULT CVornDocExporter::HrBeginDocument() {
         if (fOutputName.empty()) return E_FAIL;
         fFeedback.reportProgress(Stage::Preparing, 0, 0.4f, Text::Without);
         if (fFeedback.wantsProgress()) countPages();
+        fPassOpen = true;
         fPageCounter = 0;
         fConverter->beginDocument(fExportPass);
         documentBegun();
@@ -158,6 +168,7 @@ HRESULT CVornDocExporter::HrEndDocument() {
         if (fFeedback.pollCancel()) return E_FAIL;
         if (fOptions.tagged) fConverter->endDocumentStructure();
         fFeedback.setCancelQuery(nullptr);
+        fPassOpen = false;
         fOfficeFinished = true;
         return S_OK;
     });

@@ -38,7 +38,15 @@ public:
     HRESULT HrEndStructNode() final;
     void SetCancelQuery(IMsoCancelQuery* query) final { fFeedback.setCancelQuery(query); }
 
-    virtual ~CVornDocExporter();
+    // Slot 18 of the method table. A C++ destructor takes one slot or two, by compiler, so it cannot stand here.
+    virtual void DeletingDestructor(std::uint32_t flags);
+    virtual HRESULT Ignored19() { return S_OK; }
+
+    // The one owner of an exporter.
+    struct Delete {
+        void operator()(CVornDocExporter* exporter) const { exporter->DeletingDestructor(kFreeMemory); }
+    };
+    using Owner = std::unique_ptr<CVornDocExporter, Delete>;
 
     // These two raise a failed automation call.
     void init();
@@ -57,6 +65,8 @@ protected:
     virtual HRESULT afterExport() { return S_OK; }
     // Tells `fFeedback` the page total.
     virtual HRESULT countPages() = 0;
+
+    virtual ~CVornDocExporter();
 
     // Where an application has more to do.
     virtual void documentBegun() {}
@@ -82,6 +92,8 @@ protected:
     std::uint32_t fExportPass = 1;   // Pass 1 makes the PDF document; later ones add to it.
 
 private:
+    static constexpr std::uint32_t kFreeMemory = 1;
+
     template <class Work>
     HRESULT callback(Work work) noexcept;
 
@@ -94,6 +106,8 @@ private:
     HostDocument& fOutDocument;
     ULONG fRefCount = 1;
     bool fOfficeFinished = false;
+    bool fPassOpen = false;       // The application has begun a document and not ended it.
+    bool fPassAbandoned = false;  // An export call has come back so, and claimed success.
     bool fCalledBack = false;
     std::exception_ptr fPendingException;
 };

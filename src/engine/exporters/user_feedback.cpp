@@ -45,7 +45,9 @@ bool UserFeedback::pollCancel() {
 }
 
 std::int32_t UserFeedback::showMessage(VornStringId id, std::uint32_t flags, std::int32_t defaultAnswer) const {
-    return isSilent() ? defaultAnswer : showMessageText(fAddin.string(id).view(), flags, defaultAnswer);
+    if (isSilent()) return defaultAnswer;
+    const platform::Bstr caption = fAddin.string(VornStringId::MessageCaption);
+    return fAddin.invokeShowMessage(fHostWindow, fAddin.string(id).view(), caption.view(), flags);
 }
 
 std::int32_t UserFeedback::showMessageText(std::u16string_view text, std::uint32_t flags,
