@@ -14,7 +14,8 @@ struct IVornHostCallback {
     virtual void pageConverted(HostDocument document, HostPage page, HostContent content,
                                HostTagRefinement refinement) = 0;
 
-    // `*replacement` arrives as `text`. A text put in its place stays the add-in's, and must last until its next call.
+    // `text` is a BSTR of the engine's, and `*replacement` arrives as `text`. A text put in its place stays the
+    // add-in's, and must last until its next call.
     virtual void applyAltText(HostDocument document, HostPage page, HostContent content, const HostFixedRect* pageRect,
                               HostObject element, std::int32_t firstContentIndex, std::int32_t lastContentIndex,
                               const char16_t* text, const char16_t** replacement) = 0;

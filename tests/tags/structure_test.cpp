@@ -1,3 +1,4 @@
+#include "platform/bstr.h"
 #include "standins/addin/automation/host_callback.h"
 #include "tests/tags/tagged.h"
 
@@ -98,6 +99,12 @@ TEST(Artifacts, EndWhereTheyEndAndTheNodeThatTheyInterruptedGoesOn) {
     }
 }
 
+TEST(Artifacts, DoNotWaitForTheEndOfANodeThatHasNone) {
+    Page page;
+    page.begin(Header).begin({.type = Figure, .content = false}).text({72, 30}, u"head").end();
+    EXPECT_EQ(markedContent(tagged(leaf(page, {}))), "Artifact P#");
+}
+
 TEST(Artifacts, GoToTheEndsOfThePageWhenTheSwitchIsOn) {
     const auto drawn = [](std::initializer_list<emf::NodeType> types) {
         Page page;
@@ -165,7 +172,7 @@ TEST(AltText, GoesThroughTheAddInWithItsContentRangeExceptInPowerPoint) {
     struct Replacing : addin::HostCallback {
         void applyAltText(HostDocument, HostPage, HostContent, const HostFixedRect*, HostObject, std::int32_t first,
                           std::int32_t last, const char16_t* text, const char16_t** replacement) override {
-            calls.emplace_back(first, last, text);
+            calls.emplace_back(first, last, platform::bstrView(reinterpret_cast<BSTR>(const_cast<char16_t*>(text))));
             *replacement = u"replaced";
         }
         std::vector<std::tuple<int, int, std::u16string>> calls;
@@ -173,7 +180,8 @@ TEST(AltText, GoesThroughTheAddInWithItsContentRangeExceptInPowerPoint) {
 
     Page page;
     leaf(page, {}).begin(P).begin({.type = Figure, .altText = u"Gr\u00F6\u00DFe"}).fill({0, 0, 9, 9}, 0);
-    leaf(page, {}).fill({0, 0, 9, 9}, 0).end().end();
+    page.begin({.type = Art, .content = false});  // It has no end, and must not take the figure's.
+    leaf(page, {}).fill({0, 0, 9, 9}, 0).end().text(kAt, u"after the figure").end();
     const auto altText = [](office::Description document, IVornHostCallback* host) {
         PdfFile file(tagged(std::move(document), withCallback(host)));
         return textAt(element(file, {1, 0}), "/Alt");

@@ -22,7 +22,7 @@ void EmfToPdfConv::HandleMetafileComment(void*, const void* record, std::uint32_
 }
 
 void EmfToPdfConv::handle(const BeginNodeComment& comment) {
-    fDocument->fAltTexts.pushAltTextRecord(comment.altText);
+    fDocument->fAltTexts.pushAltTextRecord(comment);
     if (comment.node.type == StructNodeType::TableCell) fPageHasTableCell = true;
     if (fDocument->fStructure) fDocument->fStructure->beginStructNode(comment);
 }

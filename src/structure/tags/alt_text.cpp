@@ -1,21 +1,26 @@
 #include "structure/tags/alt_text.h"
 
+#include "platform/bstr.h"
+
 namespace vorn {
 
-void AltTextQueue::pushAltTextRecord(const std::u16string& text) {
+void AltTextQueue::pushAltTextRecord(const BeginNodeComment& begin) {
     if (!fTarget.fHostCallback || fTarget.fDocType == VornDocType::PowerPoint) return;
     const int next = fPage.fCurrentPageContent.count();
-    fAltTextStack.push_back({next, next, {}, text});
+    fAltTextStack.push_back({next, next, {}, begin.altText, begin.hasContent});
 }
 
 bool AltTextQueue::popAltTextRecord(bool keep) {
-    AltTextRecord* record = innermost();
-    if (!record) return false;
-    if (keep && !record->text.empty()) {
-        record->lastContentIndex = fPage.fCurrentPageContent.count() - 1;
-        fPendingAltText.push_back(std::move(*record));
+    if (fAltTextStack.empty()) return false;
+    while (AltTextRecord* record = innermost()) {
+        const bool isEnded = record->hasEnd;
+        if (keep && !record->text.empty()) {
+            record->lastContentIndex = fPage.fCurrentPageContent.count() - 1;
+            fPendingAltText.push_back(std::move(*record));
+        }
+        fAltTextStack.pop_back();
+        if (isEnded) break;
     }
-    fAltTextStack.pop_back();
     return true;
 }
 
@@ -34,7 +39,8 @@ void AltTextQueue::drainAltTextRecords(bool apply) {
 void AltTextQueue::ApplyAltTextRecord(const AltTextRecord& record) const {
     // An empty container at the end of the page is gone by now, though the record counted it.
     const int last = std::min(record.lastContentIndex, fPage.fCurrentPageContent.count() - 1);
-    const char16_t* text = record.text.c_str();
+    const platform::Bstr original(record.text);
+    const char16_t* text = original.view().data();
     fTarget.fHostCallback->applyAltText(fTarget.fDocument.raw(), fPage.fCurrentPage.raw(),
                                         fPage.fCurrentPageContent.raw(), &fPage.fPageRect, record.element.raw(),
                                         record.firstContentIndex, last, text, &text);

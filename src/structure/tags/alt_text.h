@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/structure.h"
+#include "structure/struct_comment.h"
 #include "structure/target.h"
 
 namespace vorn {
@@ -13,6 +14,7 @@ struct AltTextRecord {
     int lastContentIndex = 0;
     host::StructElement element;
     std::u16string text;
+    bool hasEnd = true;  // A node without content has none; its record closes with the one around it.
 };
 
 // In Word and Excel the add-in sees each alternate text, with the content that it describes, and may replace it.
@@ -22,7 +24,7 @@ public:
     AltTextQueue(const TargetDocument& target, const TargetPage& page) : fTarget(target), fPage(page) {}
 
     // At the begin and at the end of every node's comment, tagged or not.
-    void pushAltTextRecord(const std::u16string& text);
+    void pushAltTextRecord(const BeginNodeComment& begin);
     bool popAltTextRecord(bool keep);
 
     // The record of the node that has just begun; null when texts do not go through the add-in.

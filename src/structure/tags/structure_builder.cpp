@@ -97,7 +97,8 @@ void StructureBuilder::rollbackPageSnapshot() {
 
 void StructureBuilder::beginStructNode(const BeginNodeComment& begin) {
     if (isInArtifact()) {
-        ++fArtifactDepth;
+        // No end will come for a node without content.
+        if (begin.hasContent) ++fArtifactDepth;
         return;
     }
     const StructNodeType type = begin.node.type;
