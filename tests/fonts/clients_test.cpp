@@ -1,5 +1,6 @@
 #include "clients/font/font_set.h"
 #include "clients/font/glyph_access.h"
+#include "clients/font/text.h"
 #include "tests/fonts/font_fixture.h"
 
 namespace vorn::test {
@@ -76,6 +77,14 @@ TEST_F(FontClients, ATranslationIsNeverReadPastItsBuffer) {
     };
     fake(table);
     EXPECT_EQ(translator.TranslateGlyphID(1).size(), 64U);
+}
+
+TEST_F(FontClients, ADesignVectorIsNeverReadPastItsBuffer) {
+    _t_QWTextInterface methods;
+    methods.GetDesignVector = [](VUSKContainer, float*, std::size_t* count) { return qw::answer(count, 1000); };
+    static const vusk::Class boastingText("BoastingText", methods);
+    const VUSKContainerBaseGeneric text = newHandle(boastingText);
+    EXPECT_EQ(CQWText(text.object()).GetDesignVector().size(), kQWMaxDesignValues);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "logging/log_manager.h"
 #include "logging/silent_logs.h"
 #include "platform/registry.h"
+#include "tests/logging/refusing_registry.h"
 #include "tests/support/folders.h"
 
 namespace vorn::LumbLogManager {
@@ -168,6 +169,16 @@ TEST_F(LogFile, AFolderThatCannotBeWrittenCostsOnlyTheLog) {
     fs::remove(fFolder);
     convert("kept");
     EXPECT_THAT(linesAfterShutdown(), ElementsAre(EndsWith("] kept")));
+}
+
+TEST_F(LogFile, ARegistryThatRefusesTheMaskCostsNeitherTheConversionNorItsLog) {
+    const test::RefusingRegistry refusing;
+    using testing::Throws;
+    EXPECT_THAT([] { LogManager::Enable(kWordBit); }, Throws<std::string>("error setting key lumb logging key"));
+
+    convert("first");
+    convert("second");
+    EXPECT_THAT(linesAfterShutdown(), ElementsAre(EndsWith("] first"), EndsWith("] second")));
 }
 
 TEST_F(LogFile, SilentLogsAreWrittenOnceAndByKind) {

@@ -1,5 +1,5 @@
-// What the clients of the font library share. AnyHandle wrapper whose interface does not bind calls nothing and gives
-// its empty value. Arguments named a1, a2 and so on mean something to the library alone, and are passed on as they are.
+// What the clients of the font library share. A wrapper whose interface does not bind calls nothing and gives its
+// empty value. Arguments named a1, a2 and so on mean something to the library alone, and are passed on as they are.
 #pragma once
 
 #include "binding/call.h"

@@ -11,10 +11,10 @@ struct _t_QWFontSetInterface : ByName<"QWFontSetInterface"> {
     VORN_UNTYPED_SLOT(HasSystemFontSet, "QWFontSetHasSystemFontSetProc");
     VORN_UNTYPED_SLOT(AddSystemFontSet, "QWFontSetAddSystemProc");
     VORN_UNTYPED_SLOT(AddDirectories, "QWFontSetAddDirectoriesProc");
-    // The finders and MemberTest hand over one reference with each object and atom.
     VORN_SLOT(AddFont, "QWFontSetAddFontProc", VUSKErrorRef(QWObject set, QWObject font, std::uint8_t));
     VORN_SLOT(AddCMap, "QWFontSetAddCMapProc", VUSKErrorRef(QWObject set, QWObject cmap));
     VORN_SLOT(RemoveFont, "QWFontSetRemoveFontProc", VUSKErrorRef(QWObject set, QWObject font));
+    // The finders and MemberTest hand over one reference with each object and atom.
     VORN_SLOT(FindFontSimple, "QWFontSetFindFontSimpleProc",
               VUSKErrorRef(QWObject set, QWWord, QWObject* font, VUSKAtom* name, QWWord, QWWord, std::uint32_t,
                            std::uint32_t));
