@@ -48,10 +48,12 @@ TEST(Player, TextLiesWhereItsAlignmentAndAdvancesSay) {
         {"top right", written(kTop | kRight, {400, 350}), ".... .... .K.. ...."},
         {"bottom centre", written(kBottom | kCenter, {400, 450, kTwoBlocks}), ".... .KK. .... ...."},
         {"advances", written(kBaseline, {0, 200, kTwoBlocks, {600, 200}}), "K..K .... .... ...."},
-        {"advances in pairs", written(kBaseline, {0, 600, kTwoBlocks, {200, 400, 0, 0}, kAdvancePairs}), ".K.. .... K... ...."},
+        {"advances in pairs", written(kBaseline, {0, 600, kTwoBlocks, {200, 400, 0, 0}, kAdvancePairs}),
+         ".K.. .... K... ...."},
         {"escapement", written(kBaseline, {200, 800, kTwoBlocks}, {}, upwards), ".... .... K... K..."},
         {"upright when y grows upwards", written(kBaseline, {0, -400}, flipped), ".... K... .... ...."},
-        {"mirrored in the advanced mode", written(kBaseline, {.y = -400, .graphicsMode = 2}, flipped), ".... .... K... ...."},
+        {"mirrored in the advanced mode", written(kBaseline, {.y = -400, .graphicsMode = 2}, flipped),
+         ".... .... K... ...."},
         {"from the current position", write(twice, {}), ".... .KK. .... ...."},
     });
 }
@@ -63,26 +65,30 @@ TEST(Player, TextHasItsBackgroundRulesAndClip) {
     const emf::Font struckOut{.size = 300, .color = 0x0000FF, .strikeOut = true};
 
     expectPictures({
-        {"opaque box", written(kBaseline, {0, 200, kBlock, {}, kOpaque, {0, 0, 400, 400}}, yellow), "KY.. YY.. .... ...."},
-        {"opaque cell", written(kBaseline, {0, 400, spaces, {300, 300}}, Drawing(yellow)(kSetBkMode, {2})), ".... YYY. .... ...."},
+        {"opaque box", written(kBaseline, {0, 200, kBlock, {}, kOpaque, {0, 0, 400, 400}}, yellow),
+         "KY.. YY.. .... ...."},
+        {"opaque cell", written(kBaseline, {0, 400, spaces, {300, 300}}, Drawing(yellow)(kSetBkMode, {2})),
+         ".... YYY. .... ...."},
         {"clipped", written(kBaseline, {0, 200, kTwoBlocks, {}, kClipped, {200, 0, 800, 800}}), ".K.. .... .... ...."},
         {"underline", written(kBaseline, {0, 330, spaces, {200, 200}}, {}, underlined), ".... .... BB.. ...."},
         {"strike-out", written(kBaseline, {0, 880, spaces, {200, 200}}, {}, struckOut), ".... BB.. .... ...."},
-        {"as a path", written(kBaseline, {200, 400}, Drawing()(kBeginPath))(kEndPath)(kFillPath, {0, 0, 0, 0}), ".... .R.. .... ...."},
+        {"as a path", written(kBaseline, {200, 400}, Drawing()(kBeginPath))(kEndPath)(kFillPath, {0, 0, 0, 0}),
+         ".... .R.. .... ...."},
     });
 }
 
 TEST(Player, TextOfEveryEncodingCanBeReadBack) {
     VORN_SKIP_WITHOUT_READERS();
-    const emf::Font small{.size = 8};
+    const emf::Font tiny{.size = 8};
     Drawing ansi, narrow;
-    ansi.font(small);
+    ansi.font(tiny);
     ansi(kExtTextOutA, Fields{0, 0, 0, 0, 1, 0, 0, 50, 200, 4, 76, 0, 0, 0, 0, 0, 0}.raw("5 \x80\xE9"));
-    narrow.font(small);
+    narrow.font(tiny);
     narrow(kSmallTextOut, Fields{50, 200, 5, 0x300, 1, 0, 0}.raw("small"));
     const emf::Page indexes = emf::Page().glyphs({72, 72}, emf::asciiGlyphs(u"Indexes"));
 
-    EXPECT_THAT(pageTexts(convert(wordDocument({ansi, narrow, indexes})).pdf), ElementsAre("5 \u20AC\u00E9", "small", "Indexes"));
+    EXPECT_THAT(pageTexts(convert(wordDocument({ansi, narrow, indexes})).pdf),
+                ElementsAre("5 \u20AC\u00E9", "small", "Indexes"));
 }
 
 TEST(Player, RightToLeftTextIsReordered) {
@@ -90,13 +96,15 @@ TEST(Player, RightToLeftTextIsReordered) {
     const std::u16string text = u"\u05D9\u2588\u05D9";
     expectPictures({
         {"by its letters", written(kBaseline, {0, 200, text, {600, 200, 0}}), "K... .... .... ...."},
-        {"by the reading order", written(kBaseline, {0, 200, u"\u2588 ", {200, 400}, kRightToLeft}), "..K. .... .... ...."},
+        {"by the reading order", written(kBaseline, {0, 200, u"\u2588 ", {200, 400}, kRightToLeft}),
+         "..K. .... .... ...."},
     });
 }
 
 TEST(Player, GlyphsOfAMissingFaceAreWarnedOfOnceInADocument) {
     const emf::Page page = emf::Page().font({.face = u"No Such Face"}).glyphs({72, 72}, emf::asciiGlyphs(u"Lost"));
-    EXPECT_THAT(convert(wordDocument({page, page})).warnings, ElementsAre(Field(&office::Problem::cause, HasSubstr("No Such Face"))));
+    EXPECT_THAT(convert(wordDocument({page, page})).warnings,
+                ElementsAre(Field(&office::Problem::cause, HasSubstr("No Such Face"))));
 }
 
 }  // namespace
