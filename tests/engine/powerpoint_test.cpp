@@ -2,6 +2,7 @@
 
 #include "platform/metafile.h"
 #include "tests/engine/fixtures.h"
+#include "tests/font_support/test_font.h"
 
 namespace vorn::test {
 namespace {
@@ -85,6 +86,15 @@ TEST(PowerPoint, ARangeThatIsNeverEndedCancelsTheConversionWhateverTheOthersDo) 
         application.document().on(mso::powerpoint::Presentation::kExportAsFixedFormat, exportRange);
         EXPECT_EQ(tryConvert(application, {.slides = {{1, 1}, {2, 2}}}).code, Code::Cancelled) << abandoned;
     }
+}
+
+TEST(PowerPoint, TextAnnouncedInOneRangeDoesNotReachIntoTheNext) {
+    // Only an announced x could explain this glyph.
+    const std::uint16_t glyph[] = {154};
+    supplyFont({.name = u"Two-part x", .features = {{"ccmp", {'x'}, {154, 155}}}});
+    const office::Description slides =
+        presentation({emf::Page().announce(u"x"), emf::Page().font({.face = u"Two-part x"}).glyphs({72, 90}, glyph)});
+    EXPECT_THAT(pageTexts(convert(slides, {.slides = {{1, 1}, {2, 2}}}).pdf), ElementsAre("", Not("x")));
 }
 
 TEST(PowerPoint, NoRangeIsExportedAfterOneThatFailed) {

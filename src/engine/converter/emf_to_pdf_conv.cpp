@@ -49,6 +49,7 @@ OutlineBuilder::RootTitle EmfToPdfConv::outlineRootTitle() const {
 }
 
 void EmfToPdfConv::beginDocument(std::uint32_t pass) {
+    fUnicodeRecovery.clearUnicodeText();
     if (pass == 1) {
         fDocument.reset();
         fDocument = std::make_unique<Document>(*this);

@@ -22,7 +22,7 @@ public:
     // Adds to the announced text. Units that are 0 are skipped.
     void announceUnicodeText(std::u16string_view text);
     bool isUnicodeTextPending() const { return fUnicodeTextPending; }
-    // At the end of the announced text, and before a page is tried again.
+    // At the end of the announced text, before a page is tried again, and before a new pass.
     void clearUnicodeText();
 
     // An equal list whose texts carry their characters. Empty when the given list is to be passed on as it is.
