@@ -204,7 +204,7 @@ TEST_P(EachStandard, IsMetByEveryDocument) {
 
 TEST(PdfA, KeepsLinksNotesAndTransparencyWhereItMay) {
     PdfFile file(convert(demandingDocument(), asking(A2a)).pdf);
-    const Names wanted{"/URI", "/GoTo", "/Text", "/SMask", "/Multiply", "/Transparency", "/Shading", "/Pattern"};
+    const Names wanted{"/URI", "/GoTo", "/Text", "/SMask", "/BM", "/Transparency", "/Shading", "/Pattern"};
     EXPECT_EQ(Vocabulary(file).among(wanted), wanted);
 }
 

@@ -26,7 +26,8 @@ office::Description demandingDocument() {
     drawHatched(first, {190, 150, 80, 80}, 0xB0503C);
     drawTranslucent(first, {70, 120, 50, 50}, 0xC04040, [](int x, int) { return 8 * x; });
     first.bitmap({20, 70, 20, 20}, emf::rgbBitmap(2, 2, [](int, int) { return 0x80C0C0; }), kSourceAnd);
-    first.line({{10, 280}, {40000.3f, 290}}, 0x206020).end();
+    first.line({{10, 280}, {40000.3f, 290}}, 0x206020);
+    first.bitmap({10, 292, 40000.3f, 4}, emf::rgbBitmap(1, 1, [](int, int) { return 0x206020; })).end();
 
     emf::Page second(300, 300);
     second.begin({.type = NodeType::SpanBlock, .parent = emf::kRoot})

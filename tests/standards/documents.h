@@ -8,7 +8,7 @@
 
 namespace vorn::test {
 
-// Two tagged pages with all that a standard restricts: transparency, gradients, patterns, pictures, a line that runs
+// Two tagged pages with all that a standard restricts: transparency, gradients, patterns, pictures, shapes that run
 // far off the page, links of each kind, nested bookmarks and a comment.
 office::Description demandingDocument();
 
