@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "host/tables.h"
@@ -42,6 +43,13 @@ Value guardedOr(Value failure, Query&& query) {
     Value result = std::move(failure);
     guarded([&] { result = std::forward<Query>(query)(); });
     return result;
+}
+
+// For a change that would leave a page with content doubled or lost if it stopped half-way. A raise inside it is not
+// for an enclosing frame to pass over: it fails the conversion.
+template <class Change>
+void indivisibly(Change&& change) {
+    if (!guarded(std::forward<Change>(change))) throw std::runtime_error("The host raised while content was moved");
 }
 
 // Ends the innermost frame, as an error of the host would.

@@ -60,7 +60,7 @@ TEST_F(GraySegment, TheColorIsKeptWhenNoGrayCanBeMade) {
 TEST_F(GraySegment, APortBehindThePipelineIsGivenTheGray) {
     _t_TORLPortInterface methods = spiesOn<_t_TORLPortInterface, &_t_TORLPortInterface::Fill>();
     methods.SetColorServer = [](VUSKContainer, VUSKContainer paint, const TORLMatrix*, std::uint32_t) {
-        gCalls.emplace_back("SetColorServer", CTORLPaint(paint).GetColorSpace().GetFamily());
+        gCalls.emplace_back("SetColorServer", vusk::cast<torl::Paint>(paint)->space().family);
         return VUSKErrorRef();
     };
     static const vusk::Class portClass("FakePortBehindPipeline", methods);
@@ -72,7 +72,10 @@ TEST_F(GraySegment, APortBehindThePipelineIsGivenTheGray) {
     pipeline.InstallInTORLPort(port);
 
     call(port.vtab().SetColorServer, port, constant(fRGB, {0.5f, 0.5f, 0.5f}), nullptr, 1);
-    call(port.vtab().SetColorServer, port, constant(fRGB, {1, 0, 0}), nullptr, 1);
+    // A paint that the segment cannot look into must still get through.
+    const CTORLPaint red = constant(fRGB, {1, 0, 0});
+    vusk::controls().hideProc("TORLPaintGetTypeProc");
+    call(port.vtab().SetColorServer, port, red, nullptr, 1);
     call(port.vtab().Fill, port);
     EXPECT_EQ(takeCalls(), (std::vector{Call("SetColorServer", TORLColorFamily::Gray),
                                         Call("SetColorServer", TORLColorFamily::RGB), Call("Fill", port)}));

@@ -2,7 +2,11 @@
 
 namespace vorn {
 
-CQWFontSet CQWFontSet::withSystemFonts() { return CQWFontSet(resultOf(table().NewProc, kOut, 1U)); }
+CQWFontSet CQWFontSet::withSystemFonts() {
+    // A set that cannot be counted could never be released.
+    if (!GetQWBaseProcs()) return {};
+    return CQWFontSet(resultOf(table().NewProc, kOut, 1U));
+}
 
 void CQWFontSet::AddFont(const CQWFontDict& font, std::uint8_t a2) const { call(table().AddFont, *this, font, a2); }
 

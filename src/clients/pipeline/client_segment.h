@@ -8,8 +8,8 @@
 
 namespace vorn {
 
-// Paths, images and text stay raw objects, lent for the call. Making a handle of one could fail for a table that the
-// segment never calls, and the drawing would be lost. Operations without a result drop the library's error.
+// Paths, paints, images and text stay raw objects, lent for the call. Making a handle of one could fail for a table
+// that the segment never calls, and the drawing would be lost. Operations without a result drop the library's error.
 class ClientWXLineSegment : public CVUSKClientBase {
 public:
     ClientWXLineSegment() : ClientWXLineSegment(MakeBasicWXLineSegment()) {}
@@ -44,7 +44,7 @@ public:
     }
     virtual void EndTransparencyGroup() { passOn(port().EndTransparencyGroup); }
     virtual CVUSKError SetAlpha(float alpha, bool isShape) { return passOn(port().SetAlpha, alpha, isShape); }
-    virtual CVUSKError SetAlphaServer(const CTORLPaint& paint, bool keep, const TORLMatrix* placement) {
+    virtual CVUSKError SetAlphaServer(VUSKContainer paint, bool keep, const TORLMatrix* placement) {
         return passOn(port().SetAlphaServer, paint, placement, keep);
     }
     virtual CVUSKError RemoveAlphaServer() { return passOn(port().RemoveAlphaServer); }
@@ -68,7 +68,7 @@ public:
     virtual CVUSKError SetLineJoin(TORLLineJoin join) { return passOn(port().SetLineJoin, join); }
     virtual CVUSKError SetMiterLimit(float limit) { return passOn(port().SetMiterLimit, limit); }
     virtual CVUSKError SetStrokeAdjust(bool adjust) { return passOn(port().SetStrokeAdjust, adjust); }
-    virtual CVUSKError SetColorServer(const CTORLPaint& paint, bool keep, const TORLMatrix* placement) {
+    virtual CVUSKError SetColorServer(VUSKContainer paint, bool keep, const TORLMatrix* placement) {
         return passOn(port().SetColorServer, paint, placement, keep);
     }
 

@@ -15,7 +15,7 @@ std::uint32_t getOverPrint(void* client, std::uint32_t* overPrint) {
 
 template <auto SetServer>
 void setServer(void* client, VUSKContainer paint, const TORLMatrix* placement) {
-    (static_cast<Line*>(client)->*SetServer)(CTORLPaint(paint), true, placement);
+    (static_cast<Line*>(client)->*SetServer)(paint, true, placement);
 }
 
 template <class Subject, auto WillConvert>

@@ -16,23 +16,21 @@ bool matchIccColorSpace(host::Object candidate, std::uint32_t components) {
 
 host::Object makeIccProfileStream(host::ObjectDocument objects, const IccProfileSpec& profile) {
     if (profile.name.empty()) return {};
-    return host::guardedOr(host::Object(), [&] {
-        const std::optional<std::string> bytes = host::readIccProfile(profile.name.c_str());
-        if (!bytes) return host::Object();
-        const host::Atom alternate = profile.components == IccProfileSpec::kCMYK ? "DeviceCMYK"_atom : "DeviceRGB"_atom;
-        return objects.newStream(*bytes, objects.newDictionaryOf({
-                                             {"Filter"_atom, objects.newName("FlateDecode"_atom)},
-                                             {"Length"_atom, objects.newInteger(0, host::Storage::Indirect)},
-                                             {"Alternate"_atom, objects.newName(alternate)},
-                                             {"N"_atom, objects.newInteger(static_cast<int>(profile.components))},
-                                         }));
-    });
+    const std::optional<std::string> bytes = host::readIccProfile(profile.name.c_str());
+    if (!bytes) return host::Object();
+    const host::Atom alternate = profile.components == IccProfileSpec::kCMYK ? "DeviceCMYK"_atom : "DeviceRGB"_atom;
+    return objects.newStream(*bytes, objects.newDictionaryOf({
+                                         {"Filter"_atom, objects.newName("FlateDecode"_atom)},
+                                         {"Length"_atom, objects.newInteger(0, host::Storage::Indirect)},
+                                         {"Alternate"_atom, objects.newName(alternate)},
+                                         {"N"_atom, objects.newInteger(static_cast<int>(profile.components))},
+                                     }));
 }
 
 host::Object makeIccBasedColorSpace(host::ObjectDocument objects, const IccProfileSpec& profile) {
-    const host::Object stream = makeIccProfileStream(objects, profile);
-    if (!stream) return {};
     return host::guardedOr(host::Object(), [&] {
+        const host::Object stream = makeIccProfileStream(objects, profile);
+        if (!stream) return stream;
         return objects.newArrayOf({objects.newName("ICCBased"), stream}, host::Storage::Indirect);
     });
 }

@@ -1,4 +1,4 @@
-// Each function gives the null object when there is nothing to give, or the host raised.
+// Each function gives the null object when there is nothing to give.
 #pragma once
 
 #include "engine/standards/output_intent.h"
@@ -6,7 +6,10 @@
 
 namespace vorn {
 
+// A raise of the host is the caller's: an output intent must not pass for complete without its profile.
 host::Object makeIccProfileStream(host::ObjectDocument objects, const IccProfileSpec& profile);
+
+// These two also give it when the host raised.
 host::Object makeIccBasedColorSpace(host::ObjectDocument objects, const IccProfileSpec& profile);
 
 // The first ICC-based colour space of that many components among a page's resources.

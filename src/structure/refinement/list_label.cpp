@@ -78,8 +78,9 @@ public:
             text.runCharCount(separator.run) != 1) {
             return false;
         }
-        if (const auto index = fTarget.page.fCurrentPageContent.findLast(kid.container))
-            makeLabel(kid, *index, bullet, separator);
+        if (const auto index = fTarget.page.fCurrentPageContent.findLast(kid.container)) {
+            host::indivisibly([&] { makeLabel(kid, *index, bullet, separator); });
+        }
         return true;
     }
 

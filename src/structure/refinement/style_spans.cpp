@@ -41,19 +41,21 @@ int regroupKid(const RefinementTarget& target, host::StructElement element, int 
 
     const std::vector<Piece> pieces = split(old.content(), spans);
     StyledElementPlace place{element, kidIndex, *contentIndex};
-    for (const auto& [span, part] : pieces) {
-        if (span) {
-            CreateStyledElement(target, "Span"_atom, part.content(), span->style, place);
-        } else {
-            const host::Container own = host::Container::make(element.role(), part.content());
-            pageContent.insert(place.contentIndex, own);
-            element.insertMarkedContent(target.page.fPageObject, own, place.kidIndex);
+    host::indivisibly([&] {
+        for (const auto& [span, part] : pieces) {
+            if (span) {
+                CreateStyledElement(target, "Span"_atom, part.content(), span->style, place);
+            } else {
+                const host::Container own = host::Container::make(element.role(), part.content());
+                pageContent.insert(place.contentIndex, own);
+                element.insertMarkedContent(target.page.fPageObject, own, place.kidIndex);
+            }
+            ++place.kidIndex;
+            ++place.contentIndex;
         }
-        ++place.kidIndex;
-        ++place.contentIndex;
-    }
-    element.removeMarkedContent(target.page.fPageObject, old);
-    pageContent.remove(*contentIndex);
+        element.removeMarkedContent(target.page.fPageObject, old);
+        pageContent.remove(*contentIndex);
+    });
     return static_cast<int>(pieces.size()) - 1;
 }
 

@@ -91,9 +91,10 @@ bool MarkedContentWriter::WrapTagSuspect() const {
         const host::Container wrapper = host::Container::make("TagSuspect"_atom, content);
         wrapper.setDictionary(objects.newDictionaryOf({{"TagSuspect"_atom, objects.newName("Ordering"_atom)}}));
         content.append(suspect);
-        fPage.fCurrentPageContent.append(wrapper);
-        // Last, so that a raise loses no content.
-        fPage.fCurrentPageContent.remove(last);
+        host::indivisibly([&] {
+            fPage.fCurrentPageContent.append(wrapper);
+            fPage.fCurrentPageContent.remove(last);
+        });
     });
 }
 

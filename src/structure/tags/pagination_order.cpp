@@ -16,14 +16,18 @@ bool HasKind3Element(const host::Element& element) {
 
 void moveToEnd(const host::Content& content, int index) {
     if (index == content.count() - 1) return;
-    content.append(content.at(index).copy());
-    content.remove(index);
+    host::indivisibly([&] {
+        content.append(content.at(index).copy());
+        content.remove(index);
+    });
 }
 
 void moveForward(const host::Content& content, int index, int place) {
     if (index == place) return;
-    content.insert(place - 1, content.at(index).copy());
-    content.remove(index + 1);
+    host::indivisibly([&] {
+        content.insert(place - 1, content.at(index).copy());
+        content.remove(index + 1);
+    });
 }
 
 std::optional<int> movableIndex(const host::Content& content, const host::Element& artifact) {
