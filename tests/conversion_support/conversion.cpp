@@ -28,20 +28,6 @@ struct Unloader : testing::Environment {
 constexpr platform::RegistryKey kFeatureKey{platform::Hive::LocalMachine,
                                             u"Software\\Quennel\\Lumbrel Pellow\\Orv\\FeatureState"};
 
-// Atoms and memory blocks are left out: the engine's caches keep some until it is unloaded.
-std::map<std::string, long> liveThings() {
-    const vusk::LiveCounts suite = addIn().suiteControls().liveCounts();
-    return {
-        {"suite objects", suite.objects},
-        {"suite errors", suite.errors},
-        {"suite buffers", suite.buffers},
-        {"host objects", static_cast<long>(addin::pdf::liveCount())},
-        {"host frames", static_cast<long>(addin::pdf::openFrameCount())},
-        {"automation objects", static_cast<long>(office::Object::liveCount())},
-        {"system objects", static_cast<long>(platform::liveSystemObjects().value_or(0))},
-    };
-}
-
 std::filesystem::path newScratchFile(std::string_view extension) {
     static int count = 0;
     return scratchDir() / (std::to_string(++count) + std::string(extension));
@@ -58,6 +44,20 @@ office::Calls callsOf(const std::vector<emf::Page>& pages) {
 addin::AddIn& addIn() {
     if (!gProduct) gProduct = std::make_unique<Product>();
     return gProduct->addIn;
+}
+
+// Atoms and memory blocks are left out: the engine's caches keep some until it is unloaded.
+std::map<std::string, long> liveThings() {
+    const vusk::LiveCounts suite = addIn().suiteControls().liveCounts();
+    return {
+        {"suite objects", suite.objects},
+        {"suite errors", suite.errors},
+        {"suite buffers", suite.buffers},
+        {"host objects", static_cast<long>(addin::pdf::liveCount())},
+        {"host frames", static_cast<long>(addin::pdf::openFrameCount())},
+        {"automation objects", static_cast<long>(office::Object::liveCount())},
+        {"system objects", static_cast<long>(platform::liveSystemObjects().value_or(0))},
+    };
 }
 
 Conversion tryConvert(office::Application& application, addin::Request request) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,9 @@ std::filesystem::path preset(std::string_view name);
 
 // The process's one add-in, and with it the private registry. They are made at the first call.
 addin::AddIn& addIn();
+
+// How many there are of each kind of thing that a conversion could leak.
+std::map<std::string, long> liveThings();
 
 // Sets a feature switch for as long as it lives.
 class FeatureSwitch {

@@ -42,8 +42,7 @@ Outcome AddIn::convert(office::Application& application, const Request& request,
     Outcome outcome;
     Diagnosis diagnosis(suiteControls(), application, jobOptions);
     const OwnedDocument document(callEngine(fEngine, application, request, {jobOptions, output}, outcome));
-    outcome.warnings = diagnosis.warnings();
-    outcome.failure = diagnosis.explain(outcome);
+    diagnosis.conclude(outcome);
     if (outcome.failure) return outcome;
 
     try {

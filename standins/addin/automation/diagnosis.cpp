@@ -1,6 +1,7 @@
 #include "standins/addin/automation/diagnosis.h"
 
 #include "platform/text.h"
+#include "standins/addin/pdf/library.h"
 #include "standins/office/files.h"
 
 namespace addin {
@@ -9,6 +10,7 @@ using office::Problem;
 
 Diagnosis::Diagnosis(vusk::Controls& suite, const office::Application& application, std::filesystem::path jobOptions)
     : fSuite(suite), fApplication(application), fJobOptions(std::move(jobOptions)) {
+    pdf::takeFirstComplaint();
     fSuite.setReporter([this](vusk::Severity severity, std::string_view message) { listen(severity, message); });
 }
 
@@ -33,12 +35,22 @@ std::filesystem::path Diagnosis::currentPage() const {
     return page ? page->file : std::filesystem::path();
 }
 
+void Diagnosis::conclude(Outcome& outcome) {
+    fLibraryComplaint = pdf::takeFirstComplaint();
+    outcome.failure = explain(outcome);
+    outcome.warnings = fWarnings;
+    // The engine goes on when the library raises in a step that draws nothing.
+    if (fLibraryComplaint && !outcome.failure) {
+        outcome.warnings.push_back({{}, "tags, links, bookmarks or notes may be incomplete: " + *fLibraryComplaint});
+    }
+}
+
 std::optional<Problem> Diagnosis::explain(const Outcome& outcome) const {
     using enum VornConvertResultCode;
 
     // The engine skips a sheet that fails before its first page, but an unreadable page must not go unnoticed.
     if (fApplication.problem()) return fApplication.problem();
-    if (outcome.code == Success) return std::nullopt;
+    if (outcome.code == Success) return fReportedFailure;
     if (!outcome.messages.empty()) {
         const std::string detail = fReportedFailure ? " (" + fReportedFailure->cause + ")" : "";
         return Problem{currentPage(), vorn::platform::toUtf8(outcome.messages.front()) + detail};
@@ -50,6 +62,7 @@ std::optional<Problem> Diagnosis::explain(const Outcome& outcome) const {
 
 Problem Diagnosis::explainFailure() const {
     if (fReportedFailure) return *fReportedFailure;
+    if (fLibraryComplaint) return {currentPage(), *fLibraryComplaint};
     try {
         office::readFile(fJobOptions);
     } catch (const office::FileError& error) {

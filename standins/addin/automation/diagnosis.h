@@ -13,13 +13,11 @@ public:
     Diagnosis(const Diagnosis&) = delete;
     ~Diagnosis();
 
-    // Each cause once.
-    const std::vector<office::Problem>& warnings() const { return fWarnings; }
-
-    // Nothing when the document is complete.
-    std::optional<office::Problem> explain(const Outcome& outcome) const;
+    // Once the engine has answered: sets the failure unless the document is fit to be saved, and each warning once.
+    void conclude(Outcome& outcome);
 
 private:
+    std::optional<office::Problem> explain(const Outcome& outcome) const;
     void listen(vusk::Severity severity, std::string_view message);
     std::filesystem::path currentPage() const;
     office::Problem explainFailure() const;
@@ -28,6 +26,7 @@ private:
     const office::Application& fApplication;
     std::filesystem::path fJobOptions;
     std::optional<office::Problem> fReportedFailure;
+    std::optional<std::string> fLibraryComplaint;
     std::vector<office::Problem> fWarnings;
     std::set<std::string, std::less<>> fWarnedOf;
 };

@@ -1,9 +1,11 @@
 #include "standins/addin/pdf/frames.h"
 
+#include <utility>
 #include <vector>
 
 #include "standins/addin/pdf/counted.h"
 #include "standins/addin/pdf/error.h"
+#include "standins/addin/pdf/library.h"
 #include "standins/addin/pdf/testing.h"
 
 namespace addin::pdf {
@@ -16,6 +18,7 @@ struct Frame {
 };
 
 std::vector<Frame> gFrames;
+std::optional<std::string> gFirstComplaint;
 std::size_t gCalls = 0;
 std::size_t gFailingCall = 0;
 
@@ -28,6 +31,7 @@ void popFrame() noexcept {
 }
 
 void raiseInFrame(const std::string& complaint) {
+    if (!gFirstComplaint) gFirstComplaint = complaint;
     if (!gFrames.empty()) {
         const Frame frame = gFrames.back();
         gFrames.pop_back();
@@ -35,6 +39,8 @@ void raiseInFrame(const std::string& complaint) {
     }
     throw Error(complaint);
 }
+
+std::optional<std::string> takeFirstComplaint() { return std::exchange(gFirstComplaint, {}); }
 
 void countCall() { require(++gCalls != gFailingCall, "the PDF library was told to fail"); }
 

@@ -4,6 +4,8 @@
 #include <vorn/host_tables.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "standins/addin/pdf/error.h"
@@ -14,6 +16,9 @@ namespace addin::pdf {
 
 // What `VornEngineInitLibs` takes.
 const HostProcTableBlock& tables();
+
+// Why an entry first raised since this was last asked. Whoever called the entry may have gone on without it.
+std::optional<std::string> takeFirstComplaint();
 
 // Saves with the flags and the version of `result`. The file is written beside its place and then renamed, so a
 // failure leaves an older file as it was. PDF/X demands a title; without one it gets the name of the file.

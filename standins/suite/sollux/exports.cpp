@@ -29,7 +29,7 @@ _t_TORLSolluxResourcesInterface resourcesProcs() {
         const VUSKErrorRef error = errorOf([&] { inHostFrame([&] { expect<Resources>(resources).text().commit(); }); });
         if (!error) return error;
         const std::string message = "the fonts could not be written: " + vusk::takeError(error);
-        vusk::report(vusk::Severity::Warning, message);
+        vusk::report(vusk::Severity::Failure, message);
         return vusk::newError(message);
     };
     return procs;

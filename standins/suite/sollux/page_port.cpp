@@ -77,13 +77,14 @@ void PagePort::paintShading(torl::Paint& paint, const torl::Matrix& placement) {
     draw(std::move(mark));
 }
 
-// A segment of the program may drop the error that a painting method returns, so the user is told here.
+// A segment of the program may drop the error that a painting method returns, and the engine ignores how playing went.
+// So it is here that the document is declared unfit to be saved.
 template <class Work>
 void PagePort::writing(const Work& work) {
     try {
         inHostFrame(work);
     } catch (const std::exception& failure) {
-        fResources->warn(std::string("part of a page is missing: ") + failure.what());
+        vusk::report(vusk::Severity::Failure, std::string("part of a page is missing: ") + failure.what());
         throw;
     }
 }

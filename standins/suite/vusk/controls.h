@@ -12,7 +12,7 @@ namespace vusk {
 enum class Severity {
     Note,     // The engine's own reports about settings that it read past.
     Warning,  // The conversion goes on, but the user should know.
-    Failure,  // The cause of a failure that the engine can only give a code for.
+    Failure,  // The document is not to be saved. The engine gives only a code for this, or does not notice.
 };
 
 // Begins a report that is about the job-options file. Any other is about the page that is being converted.

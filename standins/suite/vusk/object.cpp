@@ -19,7 +19,10 @@ Object* objectOf(VUSKContainer container) { return static_cast<Object*>(containe
 VUSKErrorRef findMethod(AnyProc* out, const Class* objectClass, VUSKAtom method, VUSKAtom proc) {
     const AnyProc found =
         objectClass && isOffered(textOf(proc)) ? objectClass->find(textOf(method), textOf(proc)) : nullptr;
-    if (!found) return newError("The object has no such method");
+    if (!found) {
+        reportMissing(textOf(proc));
+        return newError("The object has no such method");
+    }
     *out = found;
     return nullptr;
 }

@@ -91,7 +91,13 @@ AnyProc registeredProc(std::string_view interfaceName, std::string_view methodNa
 }
 
 AnyProc lookup(const char* interfaceName, const char* methodName, const char* procName) {
-    return isOffered(procName) ? registeredProc(interfaceName, methodName, procName) : nullptr;
+    const AnyProc found = isOffered(procName) ? registeredProc(interfaceName, methodName, procName) : nullptr;
+    if (!found) reportMissing(procName);
+    return found;
+}
+
+void reportMissing(std::string_view procName) {
+    report(Severity::Failure, "the suite's libraries lack " + std::string(procName));
 }
 
 void report(Severity severity, std::string_view message) {

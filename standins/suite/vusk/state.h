@@ -13,6 +13,9 @@ LiveCounts& liveCounts();
 // Notes that a client asked for a proc, and tells whether it may have it.
 bool isOffered(std::string_view procName);
 
+// Without a table the engine carries on as best it can: with other settings, or with colours left unconverted.
+void reportMissing(std::string_view procName);
+
 // What is registered, hidden or not.
 AnyProc registeredProc(std::string_view interfaceName, std::string_view methodName, std::string_view procName);
 
