@@ -1,12 +1,8 @@
 // Converts pages whose comments, with a little drawing between them, come from the input. Whatever they say, the
 // conversion succeeds and its structure tree is sound; only content whose parent never came may be left without owner.
-#include <cstdlib>
-#include <iostream>
-
 #include "examples/writer/page.h"
-#include "standins/addin/automation/addin.h"
+#include "fuzz/conversion.h"
 #include "tests/pdf_support/tags.h"
-#include "tests/support/folders.h"
 
 namespace {
 
@@ -50,18 +46,9 @@ office::Calls readCalls(Input& input) {
     return calls;
 }
 
-void require(bool condition, const std::string& otherwise) {
-    if (condition) return;
-    std::cerr << otherwise << std::endl;
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never unloaded: at exit the libraries' own statics may have gone first.
-    static const auto* const installation = new addin::Installation(vorn::test::buildDir());
-    static auto* const addIn = new addin::AddIn(*installation);
     static const std::filesystem::path pdf = vorn::test::buildDir() / "structure_comments.pdf";
 
     Input input(std::as_bytes(std::span(data, size)));
@@ -71,11 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     description.sheets = {{.name = u"Sheet", .calls = description.calls}};
     description.slides = {{.calls = description.calls}};
 
-    const addin::Outcome outcome =
-        addIn->convert(*office::Application::open(description), {.refinement = !(mode & 4)}, pdf);
-    require(!outcome.failure, outcome.failure ? outcome.failure->cause : "");
+    const addin::Outcome outcome = fuzz::convert(description, {.refinement = !(mode & 4)}, pdf);
+    fuzz::require(!outcome.failure, outcome.failure ? outcome.failure->cause : "");
     for (const std::string& problem : vorn::test::structureProblems(pdf)) {
-        require(problem.find("has no owner") != problem.npos, problem);
+        fuzz::require(problem.find("has no owner") != problem.npos, problem);
     }
     return 0;
 }
