@@ -20,6 +20,10 @@ if(WIN32)
     # modules all the same; only std::uncaught_exceptions, which each runtime counts for itself, must not be relied on.
     add_link_options(-static LINKER:--exclude-libs,ALL)
     add_compile_options(-Wa,-mbig-obj)
+else()
+    # As in a DLL, a library's calls to its own functions are final. They can be inlined, and loading resolves none.
+    add_compile_options("$<$<CONFIG:Release>:-fno-semantic-interposition;-fvisibility-inlines-hidden>")
+    add_link_options($<$<CONFIG:Release>:LINKER:-Bsymbolic-functions>)
 endif()
 
 if(VORN_SANITIZE)

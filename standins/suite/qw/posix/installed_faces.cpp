@@ -31,6 +31,12 @@ const char* languageOf(std::uint8_t charSet) {
 FcConfig* loadConfig() {
     // Fontconfig keeps state for the whole process, which would be lost if it were unloaded along with this library.
     dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+
+    // The usual way in also parses every configuration file that is not in use, which takes as long again.
+    Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    if (config && FcConfigParseAndLoad(config.get(), nullptr, FcTrue) && FcConfigBuildFonts(config.get())) {
+        return config.release();
+    }
     return FcInitLoadConfigAndFonts();
 }
 
