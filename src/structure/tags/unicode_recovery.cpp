@@ -59,6 +59,11 @@ std::set<std::uint32_t> glyphsForCharacters(std::u16string_view text, const CQWF
 // The characters of a run's glyphs in the two buffers that a text takes.
 class RunUnicode {
 public:
+    void reserve(std::size_t glyphCount) {
+        fUnits.reserve(glyphCount);
+        fMap.reserve(2 * glyphCount);
+    }
+
     void addGlyph(std::u16string_view characters) {
         fMap.push_back(characters.size());
         for (const char16_t unit : characters) {
@@ -84,7 +89,7 @@ private:
     static CVUSKSharedBuffer bufferOf(std::span<const std::byte> bytes) {
         CVUSKSharedBuffer buffer = NewSharedBuffer(bytes.size());
         if (buffer.bytes().size() != bytes.size()) return {};
-        std::ranges::copy(bytes, buffer.bytes().begin());
+        std::copy_n(bytes.data(), bytes.size(), buffer.bytes().data());
         return buffer;
     }
 
@@ -122,6 +127,7 @@ CQWTextList UnicodeRecovery::recoverRunUnicode(VUSKContainer textList) {
         RunUnicode unicode;
         if (mapGlyphsToText(glyphs, known, text.GetWritingDirection())) {
             anyMapped = true;
+            unicode.reserve(glyphs.size());
             for (const std::uint32_t glyph : glyphs) unicode.addGlyph(known.texts.at(glyph).characters);
         }
         // Text with the wrong characters is better than no text on the page.

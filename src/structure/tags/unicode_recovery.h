@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "clients/font/text.h"
 
@@ -38,7 +39,7 @@ private:
 
     struct FontGlyphs {
         CQWFontDict font;  // Held so that no other font can come to have its address.
-        std::map<std::uint32_t, GlyphText> texts;
+        std::unordered_map<std::uint32_t, GlyphText> texts;
     };
 
     // True when the run is to be rebuilt; each of its glyphs then has an entry.

@@ -3,6 +3,7 @@
 #include <hb-ot.h>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "standins/suite/qw/harfbuzz.h"
@@ -129,6 +130,13 @@ struct Face::Tables {
     std::optional<std::vector<char32_t>> characters;  // By glyph; 0 for none.
     std::optional<Substitutions> substitutionsByResult;
 
+    // Text repeats few characters, and searching the face for one is slow. By the character's low byte.
+    struct Mapping {
+        std::optional<char32_t> character;
+        GlyphId glyph = 0;
+    };
+    std::array<Mapping, 256> recentMappings;
+
     char32_t characterOf(GlyphId glyph) {
         if (!characters) readCharacters();
         return glyph < characters->size() ? (*characters)[glyph] : 0;
@@ -250,9 +258,13 @@ void Face::outline(GlyphId glyph, OutlineSink& sink) const {
 }
 
 GlyphId Face::glyphFor(char32_t character) const {
-    GlyphId glyph = 0;
-    hb_font_get_nominal_glyph(fTables->font.get(), character, &glyph);
-    return glyph < glyphCount() ? glyph : 0;
+    Tables::Mapping& recent = fTables->recentMappings[character & 0xFF];
+    if (recent.character != character) {
+        GlyphId glyph = 0;
+        hb_font_get_nominal_glyph(fTables->font.get(), character, &glyph);
+        recent = {character, glyph < glyphCount() ? glyph : 0};
+    }
+    return recent.glyph;
 }
 
 std::optional<char32_t> Face::characterFor(GlyphId glyph) const {

@@ -46,6 +46,7 @@ std::vector<std::u16string> charactersByGlyph(VUSKSharedBuffer unicodeText, VUSK
     const auto units = recordsIn<char16_t>(unicodeText);
     const auto map = recordsIn<std::uint64_t>(unicodeMap);
     std::vector<std::u16string> characters;
+    characters.reserve(map.empty() ? 0 : glyphCount);
     for (std::size_t at = 0; at < map.size();) {
         std::u16string& text = characters.emplace_back();
         for (std::uint64_t left = map[at++]; left != 0; --left) {

@@ -100,7 +100,7 @@ std::span<std::byte> bytesOf(VUSKSharedBuffer buffer) { return buffer ? buffer->
 
 VUSKSharedBuffer newBuffer(std::span<const std::byte> bytes) {
     const VUSKSharedBuffer buffer = makeBuffer(bytes.size(), nullptr, nullptr, nullptr, nullptr);
-    if (buffer) std::ranges::copy(bytes, buffer->bytes.begin());
+    if (buffer) std::copy_n(bytes.data(), bytes.size(), buffer->bytes.data());
     return buffer;
 }
 

@@ -44,11 +44,6 @@ Value collapsed(Value value) {
 
 }  // namespace
 
-Syntax& Syntax::raw(std::string_view bytes) {
-    fText += bytes;
-    return *this;
-}
-
 Syntax& Syntax::word(std::string_view keyword) {
     if (!fText.empty() && (isRegular(fText.back()) || fText.back() == '/')) fText += ' ';
     return raw(keyword);
@@ -101,13 +96,6 @@ Syntax& Syntax::string(std::string_view bytes) {
     fText += '<';
     for (const char c : bytes) hexByte(c);
     return raw(">");
-}
-
-Syntax& Syntax::hexByte(unsigned char byte) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    fText += kDigits[byte >> 4];
-    fText += kDigits[byte & 0xF];
-    return *this;
 }
 
 Syntax& Syntax::value(Value value) {

@@ -18,7 +18,10 @@ public:
 
     explicit Syntax(Numbering numbering = {}) : fNumbering(std::move(numbering)) {}
 
-    Syntax& raw(std::string_view bytes);
+    Syntax& raw(std::string_view bytes) {
+        fText += bytes;
+        return *this;
+    }
     Syntax& word(std::string_view keyword);
     // A keyword that ends its line.
     Syntax& op(std::string_view keyword) { return word(keyword).raw("\n"); }
@@ -27,7 +30,11 @@ public:
     Syntax& real(double value, int decimals);
     Syntax& name(Name name);
     Syntax& string(std::string_view bytes);
-    Syntax& hexByte(unsigned char byte);
+    Syntax& hexByte(unsigned char byte) {
+        fText += kHexDigits[byte >> 4];
+        fText += kHexDigits[byte & 0xF];
+        return *this;
+    }
 
     // A reference for an indirect object.
     Syntax& value(Value value);
@@ -40,6 +47,8 @@ public:
     void clear() { fText.clear(); }
 
 private:
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+
     Numbering fNumbering;
     std::string fText;
     int fDepth = 0;

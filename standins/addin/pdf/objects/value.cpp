@@ -142,10 +142,7 @@ Value Store::name(Name name) const {
     return handle(Value::Kind::Name, static_cast<std::size_t>(name.atom()));
 }
 
-Value Store::string(std::string_view bytes) {
-    fStrings.emplace_back(bytes);
-    return handle(Value::Kind::String, fStrings.size() - 1);
-}
+Value Store::string(std::string_view bytes) { return handle(Value::Kind::String, fStrings.add(std::string(bytes))); }
 
 Value Store::textString(std::u16string_view text) {
     const bool plain = std::ranges::all_of(text, [](char16_t unit) { return unit >= u' ' && unit <= u'~'; });
@@ -153,8 +150,7 @@ Value Store::textString(std::u16string_view text) {
 }
 
 Value Store::array(std::initializer_list<Value> items) {
-    fArrays.emplace_back().items = items;
-    return handle(Value::Kind::Array, fArrays.size() - 1);
+    return handle(Value::Kind::Array, fArrays.add({.items = items}));
 }
 
 Value Store::rectangle(const HostFixedRect& rect) {
@@ -164,8 +160,7 @@ Value Store::rectangle(const HostFixedRect& rect) {
 }
 
 Value Store::dictionary(std::initializer_list<Entry> entries) {
-    fDictionaries.emplace_back().entries = entries;
-    return handle(Value::Kind::Dictionary, fDictionaries.size() - 1);
+    return handle(Value::Kind::Dictionary, fDictionaries.add({.entries = entries}));
 }
 
 Value Store::stream(Value attributes, std::string encodedData) {
@@ -175,8 +170,7 @@ Value Store::stream(Value attributes, std::string encodedData) {
     }
     require(encodedData.size() <= INT32_MAX, "a stream is too long");
     own.put("Length", integer(static_cast<std::int32_t>(encodedData.size())));
-    fStreams.push_back({.attributes = own, .data = std::move(encodedData)});
-    return handle(Value::Kind::Stream, fStreams.size() - 1);
+    return handle(Value::Kind::Stream, fStreams.add({.attributes = own, .data = std::move(encodedData)}));
 }
 
 Value Store::deflatedStream(Value attributes, std::string_view data) {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "standins/addin/pdf/objects/name.h"
+#include "standins/addin/pdf/objects/pool.h"
 
 struct HostObjectDocumentRec {};
 
@@ -133,10 +133,10 @@ private:
     Value handle(Value::Kind kind, std::size_t payload) const;
 
     std::int32_t fId;
-    std::deque<std::string> fStrings;
-    std::deque<Array> fArrays;
-    std::deque<Dictionary> fDictionaries;
-    std::deque<Stream> fStreams;
+    Pool<std::string> fStrings;
+    Pool<Array> fArrays;
+    Pool<Dictionary> fDictionaries;
+    Pool<Stream> fStreams;
 };
 
 // FE FF, and then each unit with its high byte first.

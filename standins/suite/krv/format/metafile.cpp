@@ -40,9 +40,21 @@ bool liesMirroredAbove(const Rect& bounds, const Rect& frame) {
            std::abs(-bounds.top - frame.bottom) < slack;
 }
 
+// Up to the first whose size is impossible. The header's own count may be anything.
+std::size_t countRecords(Bytes rest) {
+    std::size_t count = 0;
+    for (; rest.size() >= kFramingSize; ++count) {
+        const std::uint32_t size = Reader(rest).skip(4).u32();
+        if (size < kFramingSize || size > rest.size()) break;
+        rest = rest.subspan(size);
+    }
+    return count;
+}
+
 }  // namespace
 
 Metafile::Metafile(std::vector<std::uint8_t> bytes) : fBytes(std::move(bytes)) {
+    fRecords.reserve(countRecords(fBytes));
     for (std::size_t offset = 0, number = 1;; ++number) {
         Reader rest(Bytes(fBytes).subspan(offset));
         if (rest.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");

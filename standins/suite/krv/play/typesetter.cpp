@@ -55,7 +55,8 @@ double emOf(const LogicalFont& logical, const qw::FaceMetrics& metrics, const Ma
 
 // The average that a logical font's width refers to: the small letters and the space, by their frequency in English.
 double averageWidth(const qw::Font& font) {
-    constexpr int kPerMille[] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+    constexpr int kPerMille[] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                 56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
     if (!font.covers(U'e')) return font.face().metrics().averageWidth;
     double sum = 166 * font.advance(font.glyphFor(U' '));
     for (char32_t letter = U'a'; const int weight : kPerMille) sum += weight * font.advance(font.glyphFor(letter++));
@@ -96,7 +97,8 @@ std::u16string Typesetter::decodeCodePage(std::u16string_view bytes) {
     if (fState.font->charset == kSymbolCharset) return text;
     for (char16_t& unit : text) {
         if (unit < 0x80) continue;
-        if (fState.font->charset > kSymbolCharset) fWarnings.give("8-bit text in a foreign code page may show wrong letters");
+        if (fState.font->charset > kSymbolCharset)
+            fWarnings.give("8-bit text in a foreign code page may show wrong letters");
         const std::u16string character = vorn::platform::fromAnsi(std::string(1, static_cast<char>(unit)));
         if (!character.empty()) unit = character.front();
     }
@@ -137,7 +139,9 @@ std::optional<SetText> Typesetter::set(const Text& text) {
     // Glyphs and positions differ in scale where a mapping mode stretches the page.
     const double em = emOf(logical, metrics, frames.glyphs);
     const double emAlong = em * frames.glyphs.xScale() / frames.positions.xScale();
-    const auto naturalAdvance = [&](const qw::MappedCharacter& glyph) { return glyph.font->advance(glyph.glyph) * emAlong; };
+    const auto naturalAdvance = [&](const qw::MappedCharacter& glyph) {
+        return glyph.font->advance(glyph.glyph) * emAlong;
+    };
     const auto givenAdvance = [&](const qw::MappedCharacter& glyph) {
         const auto units = std::span(text.advances).subspan(glyph.firstUnit, glyph.unitCount);
         const Point sum = std::accumulate(units.begin(), units.end(), Point());
@@ -156,6 +160,7 @@ std::optional<SetText> Typesetter::set(const Text& text) {
     const double stretch = stretchOf(logical, *font, emAlong, room);
 
     std::vector<Point> offsets(1);
+    offsets.reserve(glyphs.size() + 1);
     offsets.reserve(glyphs.size() + 1);
     for (const auto& glyph : glyphs) {
         const Point advance = text.advances.empty() ? Point{naturalAdvance(glyph) * stretch, 0} : givenAdvance(glyph);

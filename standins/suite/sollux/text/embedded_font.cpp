@@ -54,18 +54,15 @@ EmbeddedFont::EmbeddedFont(std::shared_ptr<const qw::Face> face, const PdfObject
     : fFace(std::move(face)), fObjects(objects), fDictionary(objects.dictionary({}, true)) {}
 
 EmbeddedFont::Code EmbeddedFont::codeFor(qw::GlyphId glyph, const std::u16string& text) {
-    const std::pair key(glyph, text);
-    const auto entry = fCodes.lower_bound(key);
-    if (entry != fCodes.end() && entry->first == key) return entry->second;
+    if (glyph >= fCodes.size()) fCodes.resize(glyph + 1);
+    auto& codes = fCodes[glyph];
+    if (const auto known = codes.find(text); known != codes.end()) return known->second;
+    if (fGlyphs.size() == kLastCode) return codes.empty() ? Code() : codes.begin()->second;
 
-    if (fGlyphs.size() == kLastCode) {
-        const auto sameGlyph = fCodes.lower_bound({glyph, {}});
-        return sameGlyph != fCodes.end() && sameGlyph->first.first == glyph ? sameGlyph->second : Code();
-    }
     fGlyphs.push_back(glyph);
     fTexts.push_back(text);
     const Code code{static_cast<std::uint16_t>(fGlyphs.size()), static_cast<float>(widthOf(glyph) / kGlyphUnitsPerEm)};
-    fCodes.emplace_hint(entry, key, code);
+    codes.emplace(text, code);
     return code;
 }
 

@@ -43,7 +43,8 @@ private:
     std::shared_ptr<const qw::Face> fFace;
     PdfObjects fObjects;
     HostObject fDictionary;
-    std::map<std::pair<qw::GlyphId, std::u16string>, Code> fCodes;
+    // By glyph, and then by text.
+    std::vector<std::map<std::u16string, Code>> fCodes;
     // By code, from code 1 on.
     std::vector<qw::GlyphId> fGlyphs;
     std::vector<std::u16string> fTexts;
