@@ -6,9 +6,7 @@ set(triplet x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${triplet}-windres)
-
-# The search path is for the test programs that link the suite's libraries. The product needs none.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPATH=${CMAKE_BINARY_DIR}/Lumbrel/x64 ${CMAKE_CURRENT_LIST_DIR}/wine.sh run)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh run)
 
 # The system's wchar_t text is read as char16_t, which the aliasing rules do not allow for.
 set(CMAKE_CXX_FLAGS_INIT "-DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -fno-strict-aliasing")

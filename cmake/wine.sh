@@ -19,6 +19,7 @@ case ${1:-} in
     stop)
         if [[ -d $WINEPREFIX ]] && wineserver --kill; then wineserver --wait; fi
         ;;
-    run) exec wine "${@:2}" ;;
+    # The search path is for the test programs that link the suite's libraries. The product needs none.
+    run) WINEPATH="$root/build/windows/Lumbrel/x64;$root/build/windows/Folvane/Office/x64" exec wine "${@:2}" ;;
     *) echo "usage: wine.sh start | stop | run PROGRAM [ARGS]" >&2 && exit 2 ;;
 esac
