@@ -69,6 +69,9 @@ std::vector<std::int32_t> parseSheets(const std::string& list) {
     return {numbers.begin(), numbers.end()};
 }
 
+// On Windows a path made from a plain string would not read it as UTF-8.
+std::filesystem::path pathOf(const std::string& argument) { return std::u8string(argument.begin(), argument.end()); }
+
 bool hasExtension(const std::filesystem::path& file, std::u16string_view extension) {
     return vorn::platform::lowerAscii(file.extension().u16string()) == extension;
 }
@@ -94,12 +97,13 @@ void describeOptions(CLI::App& app, CommandLine& line) {
     const auto into = [](std::filesystem::path& path) {
         return [&path](const std::string& text) {
             if (text.empty()) throw UsageError("a file name is empty");
-            path = text;
+            path = pathOf(text);
         };
     };
 
     app.add_option_function<std::vector<std::string>>(
-           "input", [&line](const auto& names) { line.inputs.assign(names.begin(), names.end()); },
+           "input",
+           [&line](const auto& names) { std::ranges::transform(names, std::back_inserter(line.inputs), pathOf); },
            "An export description, or the untagged pages of one Word document")
         ->option_text("EXPORT.json | PAGE.emf...")
         ->required();

@@ -4,6 +4,7 @@
 #include "tests/pdf_support/pdf_file.h"
 #include "tests/pdf_support/readers.h"
 #include "tests/pdf_support/tags.h"
+#include "tests/support/patterns.h"
 
 namespace vorn::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Structure, TheParentTreeFollowsEveryEditAlsoAfterThePageWasWritten) {
     EXPECT_EQ(soundTree(), "P(#) H1(@ Link(#) #)");
     EXPECT_EQ(markedContent(save()), "P Link# H1#");
     if (readersCanRun()) {
-        EXPECT_THAT(pdfStructure(save()), testing::ContainsRegex("P.*carried over.*H1.*link.*heading"));
+        EXPECT_THAT(pdfStructure(save()), ContainsPattern("P.*carried over.*H1.*link.*heading"));
     }
 }
 

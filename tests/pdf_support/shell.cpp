@@ -56,7 +56,7 @@ int runInShell(const std::vector<std::string>& command, const std::filesystem::p
     std::filesystem::remove(status);
     std::ofstream(script, std::ios::binary)
         << shellLine(command) << "</dev/null >" << word(out) << "2>" << word(err) << "\n"
-        << "echo $? >" << word(unfinished) << "&& mv " << word(unfinished) << word(status) << "\n";
+        << "echo $? >" << word(unfinished) << "&& exec mv " << word(unfinished) << word(status) << "\n";
 
     std::wstring line = L"sh \"" + std::filesystem::path(shellPath(script)).native() + L"\"";
     STARTUPINFOW startup{.cb = sizeof startup};
@@ -70,6 +70,8 @@ int runInShell(const std::vector<std::string>& command, const std::filesystem::p
 
     int code = kNotFound;
     std::ifstream(status) >> code;
+    std::filesystem::remove(script);
+    std::filesystem::remove(status);
     return code;
 }
 

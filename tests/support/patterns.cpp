@@ -5,7 +5,7 @@
 namespace vorn::test {
 
 bool hasMatch(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
+    return std::regex_search(text, std::regex(pattern, std::regex::extended));
 }
 
 }  // namespace vorn::test

@@ -8,7 +8,8 @@ namespace vorn::test {
 
 bool hasMatch(const std::string& text, const std::string& pattern);
 
-// For a regular expression with sets, groups or alternatives, which GoogleTest's own lack on Windows.
+// A POSIX extended expression. On Windows GoogleTest's own have no sets, groups or alternatives, and no dot that
+// matches the end of a line.
 MATCHER_P(ContainsPattern, pattern, "") { return hasMatch(arg, pattern); }
 
 }  // namespace vorn::test

@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Without a search path, as a user would start it.
-fs::path convertWith(const fs::path& tool, const fs::path& description, const char* standard, const char* pdfName) {
+fs::path convertWith(const fs::path& tool, const fs::path& description, const char* standard, const char16_t* pdfName) {
     const fs::path pdf = scratchDir() / pdfName;
     std::vector<std::string> command{"env", "-u", "WINEPATH", "SOURCE_DATE_EPOCH=1700000000", tool.string()};
     command.insert(command.end(), {"--comments-as-notes", "-o", pdf.string(), description.string()});
@@ -41,8 +41,8 @@ void expectSameAsNative(const fs::path& folder) {
     for (const char* standard : {static_cast<const char*>(nullptr), "a2a", "x1a"}) {
         SCOPED_TRACE(standard ? standard : "no standard");
         const fs::path description = folder / "export.json";
-        const fs::path native = convertWith(nativeTool, description, standard, "native.pdf");
-        const fs::path windows = convertWith(buildDir() / "bin/vorn-convert.exe", description, standard, "Łódź.pdf");
+        const fs::path native = convertWith(nativeTool, description, standard, u"native.pdf");
+        const fs::path windows = convertWith(buildDir() / "bin/vorn-convert.exe", description, standard, u"Łódź.pdf");
         expectWellFormed(windows);
         ASSERT_THAT(wordsAndPlaces(native), testing::HasSubstr("<word "));
         for (const auto& [name, view] : kViews) EXPECT_EQ(view(windows), view(native)) << name;
