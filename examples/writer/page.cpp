@@ -186,7 +186,7 @@ Page& Page::comment(const Fields& data) { return record(kGdiComment, Fields{data
 
 Page& Page::embeddedPostScript(const Box& box, const Bitmap& preview) {
     constexpr std::uint32_t kMultipleFormats = 0x40000004;
-    constexpr std::string_view kProgram = "%!PS-Adobe-3.0 EPSF-3.0\n";
+    constexpr std::string_view kProgram = "%!PS\n";
     constexpr int kProgramOffset = 44;
     Fields formats = Fields().raw("GDIC").i32(kMultipleFormats).raw(corners(box)).i32(1);
     formats.raw("EPSF").i32({1, std::ssize(kProgram), kProgramOffset}).raw(kProgram);

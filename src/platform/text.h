@@ -16,6 +16,10 @@ std::u16string fromUtf32(std::u32string_view text);
 std::string toAnsi(std::u16string_view text);
 std::u16string fromAnsi(std::string_view text);
 
+// By its Windows number. Empty unless the code page is known and all of the text is well formed in it.
+inline constexpr unsigned kSystemCodePage = 0;
+std::u16string fromCodePage(std::string_view text, unsigned codePage);
+
 // Only A to Z change.
 std::u16string lowerAscii(std::u16string_view text);
 bool startsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix);

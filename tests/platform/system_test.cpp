@@ -45,6 +45,13 @@ TEST(Text, AnsiIsWindows1252InAWesternLocale) {
     EXPECT_EQ(toAnsi(fromAnsi(everyByte)), everyByte);
 }
 
+TEST(Text, ACodePageGivesAllOfATextOrNothing) {
+    EXPECT_EQ(fromCodePage("\xE0", 1255), u"\u05D0");
+    EXPECT_EQ(fromCodePage("a\x93\xFA", 932), u"a日");
+    EXPECT_EQ(fromCodePage("a\x93", 932), u"");
+    EXPECT_EQ(fromCodePage("a", 12345), u"");
+}
+
 TEST(Modules, ALibraryIsMappedForAsLongAsItIsOwned) {
     EXPECT_FALSE(Module::mapped(loadablePath()));
     Module loaded = Module::load(loadablePath());

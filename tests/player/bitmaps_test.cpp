@@ -33,18 +33,26 @@ emf::Bitmap jpegQuadrants() {
 
 Drawing onYellow() { return Drawing().brush(kYellow).cover(); }
 
-Drawing cropped(const emf::Bitmap& bitmap, const Fields& source, const Fields& corner, const Fields& size) {
+Drawing cropped(const emf::Bitmap& bitmap, const Fields& source, const Fields& corner, const Fields& size,
+                Drawing drawing = {}, int usage = 0) {
     Fields fields = Fields{0, 0, 0, 0}.raw(corner).raw(source);
-    fields.i32({80, bitmap.info.size(), 80 + bitmap.info.size(), bitmap.bits.size(), 0, kCopy}).raw(size);
-    return Drawing()(kStretchDiBits, fields.raw(bitmap.info).raw(bitmap.bits));
+    fields.i32({80, bitmap.info.size(), 80 + bitmap.info.size(), bitmap.bits.size(), usage, kCopy}).raw(size);
+    return drawing(kStretchDiBits, fields.raw(bitmap.info).raw(bitmap.bits));
 }
 
 TEST(Player, BitmapsOfEveryDepthAndCompressionShowTheirPixels) {
     const auto shown = [](auto... description) { return Drawing().stretch(bitmapOf(description...)); };
     expectPictures({
         {"1 bit", shown(2, 2, 1, Fields{0xFF0000, 0x00FF00}, Fields{0x80, 0x40}), "RRGG RRGG GGRR GGRR"},
+        {"1 bit without colours",
+         Drawing()(kSetTextColor, {kBlue})(kSetBkColor, {kYellow}).stretch(bitmapOf(2, 2, 1, {}, {0x80, 0x40})),
+         "BBYY BBYY YYBB YYBB"},
         {"4 bits", shown(2, 2, 4, kTable, Fields{0x23, 0x01}), kQuadrants},
         {"8 bits, top down", shown(2, -2, 8, kTable, Fields{0x0100, 0x0302}), kQuadrants},
+        {"palette indexes",
+         cropped(bitmapOf(2, -2, 8, {0x00000001}, {0x0100, 0x0001}), {0, 0, 2, 2}, {0, 0}, {800, 800},
+                 Drawing()(kCreatePalette, Fields{7}.u16(0x300).u16(2).i32({kRed, kGreen}))(kSelectPalette, {7}), 1),
+         "GGRR GGRR RRGG RRGG"},
         {"16 bits", shown(2, 2, 16, Fields(), Fields{0x7FFF001F, 0x03E07C00}), kQuadrants},
         {"16 bits with masks",
          shown(2, 2, 16, Fields{0xF800, 0x07E0, 0x001F}, Fields{0xFFFF001F, 0x07E0F800}, kBitFields), kQuadrants},
@@ -63,6 +71,10 @@ TEST(Player, BitmapsAreCroppedAndMirrored) {
         {"rows count from the bottom", cropped(quadrants(), {0, 1, 2, 1}, {0, 0}, {800, 400}), "RRGG RRGG .... ...."},
         {"part of a JPEG", cropped(jpegQuadrants(), {16, 16, 16, 16}, {200, 200}, {400, 400}), ".... .GG. .GG. ...."},
         {"mirrored", cropped(quadrants(), {0, 0, 2, 2}, {800, 0}, {-800, 800}), "GGRR GGRR ..BB ..BB"},
+        {"mirrored from the last column", cropped(quadrants(), {1, 0, -2, 2}, {0, 0}, {800, 800}),
+         "GGRR GGRR ..BB ..BB"},
+        {"mirrored from the edge", cropped(quadrants(), {2, 0, -2, 2}, {0, 0}, {800, 800}), "GGRR GGRR ..BB ..BB"},
+        {"mirrored from the last row", cropped(quadrants(), {0, 1, 2, -2}, {0, 0}, {800, 800}), "BB.. BB.. RRGG RRGG"},
         {"beyond the source", cropped(quadrants(), {-2, 0, 4, 4}, {0, 0}, {800, 800}), ".... .... ..RG ..B."},
     });
 }

@@ -105,6 +105,10 @@ TEST(Player, ClipsCombineInEveryMode) {
          "RR.. RR.. RR.. RR.."},
         {"moved", clippedToLeftHalf()(kOffsetClipRgn, {200, 0}).cover(), ".RR. .RR. .RR. .RR."},
         {"path", triangle(Drawing())(kSelectClipPath, {kCopy}).cover(), "RRRR RRR. RR.. R..."},
+        {"no path", Drawing()(kSelectClipPath, {kCopy}).cover(), "RRRR RRRR RRRR RRRR"},
+        {"a saved path serves twice",
+         triangle(Drawing())(kSaveDc)(kSelectClipPath, {kCopy})(kRestoreDc, {-1})(kFillPath, {0, 0, 0, 0}),
+         "RRRR RRR. RR.. R..."},
         {"path xor rectangle", triangle(clippedToLeftHalf())(kSelectClipPath, {kXor}).cover(), "..RR ..R. .... .R.."},
     });
 }
@@ -159,6 +163,12 @@ TEST(Player, BrushesGradientsAndMixesGiveTheirColours) {
         {"xor", mixed(7), "MMRR MMRR YY.. YY.."},
         {"no operation", mixed(11), "YY.. YY.. YY.. YY.."},
     });
+
+    // At the page's 600 pixels an inch, a tile that was drawn for a screen would run together into one colour.
+    VORN_SKIP_WITHOUT_READERS();
+    const emf::Bitmap tile = emf::rgbBitmap(8, 8, [](int x, int) { return x < 4 ? 0x000000 : 0xFFFFFF; });
+    const PagePicture picture = renderPage(convert(wordDocument({pattern(kCreateDibPatternBrush, tile)})).pdf, 0);
+    EXPECT_GT(picture.at(4, 1)[0] - picture.at(1, 1)[0], 200);
 }
 
 }  // namespace

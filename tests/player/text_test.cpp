@@ -47,6 +47,7 @@ TEST(Player, TextLiesWhereItsAlignmentAndAdvancesSay) {
         {"baseline", written(kBaseline, {200, 400, kTwoBlocks}), ".... .KK. .... ...."},
         {"top right", written(kTop | kRight, {400, 350}), ".... .... .K.. ...."},
         {"bottom centre", written(kBottom | kCenter, {400, 450, kTwoBlocks}), ".... .KK. .... ...."},
+        {"half of the baseline's bits", written(kBaseline - kBottom, {200, 400}), ".... .K.. .... ...."},
         {"advances", written(kBaseline, {0, 200, kTwoBlocks, {600, 200}}), "K..K .... .... ...."},
         {"advances in pairs", written(kBaseline, {0, 600, kTwoBlocks, {200, 400, 0, 0}, kAdvancePairs}),
          ".K.. .... K... ...."},
@@ -89,6 +90,76 @@ TEST(Player, TextOfEveryEncodingCanBeReadBack) {
 
     EXPECT_THAT(pageTexts(convert(wordDocument({ansi, narrow, indexes})).pdf),
                 ElementsAre("5 \u20AC\u00E9", "small", "Indexes"));
+}
+
+TEST(Player, EightBitTextIsInTheCodePageOfItsFont) {
+    VORN_SKIP_WITHOUT_READERS();
+    const auto ansi = [](std::uint8_t charset, std::string_view bytes, const Fields& advances = {}) {
+        Drawing drawing;
+        drawing.font({.face = kBlocks.face, .size = advances.size() > 0 ? kBlocks.size : 8, .charset = charset});
+        const Fields units = Fields().raw(bytes).alignToWord();
+        Fields fields{0, 0, 0, 0, 1, 0, 0, 0, 200, std::ssize(bytes), 76, 0, 0, 0, 0, 0};
+        return drawing(kExtTextOutA, fields.i32(advances.size() > 0 ? 76 + units.size() : 0).raw(units).raw(advances));
+    };
+    const std::tuple<std::uint8_t, const char*, const char*> kCases[] = {
+        {238,
+         "\xA3\xF3"
+         "d\x9F",
+         "Łódź"},
+        {204, "\xCC\xE8\xF0", "Мир"},
+        {161, "\xE6\xF9\xDE", "ζωή"},
+        {162, "\xF0\xFD", "ğı"},
+        {186, "\xE0\xFE", "ąž"},
+        {163, "\xF0\xF5", "đơ"},
+        {128,
+         "\x83\xBF"
+         "a\x84\x5C",
+         "αaЫ"},
+        {134,
+         "\xA6\xC1"
+         "a\xA6",
+         "αa\uFFFD"},
+    };
+    std::vector<emf::Page> pages;
+    std::vector<std::string> expected;
+    for (const auto& [charset, bytes, text] : kCases) {
+        pages.push_back(ansi(charset, bytes));
+        expected.push_back(text);
+    }
+    EXPECT_EQ(pageTexts(convert(wordDocument(pages)).pdf), expected);
+    expectPictures(
+        {{"both bytes advance", ansi(134, "\xA8\x80\xA8\x80", {300, 300, 100, 100}), "K..K .... .... ...."}});
+}
+
+std::filesystem::path converted(std::u16string_view text, const emf::Font& font = kBlocks) {
+    return convert(wordDocument({emf::Page(96, 96).font(font).text({10, 70}, text)})).pdf;
+}
+
+// Row after row.
+std::string inkOf(const std::filesystem::path& pdf) {
+    const PagePicture picture = renderPage(pdf, 0);
+    std::string ink;
+    for (int i = 0; i < 96 * 96; ++i) ink += picture.at(i % 96, i / 96)[0] < 128 ? '#' : ' ';
+    return ink;
+}
+
+TEST(Player, ArabicLettersJoinAndStillReadAsThemselves) {
+    VORN_SKIP_WITHOUT_READERS();
+    const std::string joinedForms = inkOf(converted(u"\uFE91\uFEF4\uFE96"));
+    const std::filesystem::path letters = converted(u"\u0628\u064A\u062A");
+    EXPECT_TRUE(inkOf(letters) == joinedForms);
+    EXPECT_THAT(pageTexts(letters), ElementsAre(HasSubstr("\u0628\u064A\u062A")));
+}
+
+TEST(Player, AVerticalFaceTurnsOnlyEastAsianCharacters) {
+    VORN_SKIP_WITHOUT_READERS();
+    const auto showsLevelBar = [](std::u16string_view text, const char16_t* face) {
+        return inkOf(converted(text, {.face = face, .size = 60})).find(std::string(25, '#')) != std::string::npos;
+    };
+    constexpr char16_t kSixBars[] = u"\u4DC0";
+    EXPECT_TRUE(showsLevelBar(kSixBars, u"DejaVu Sans"));
+    EXPECT_FALSE(showsLevelBar(kSixBars, u"@DejaVu Sans"));
+    EXPECT_TRUE(showsLevelBar(u"=", u"@DejaVu Sans"));
 }
 
 TEST(Player, RightToLeftTextIsReordered) {

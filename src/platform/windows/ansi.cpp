@@ -4,6 +4,16 @@
 #include "platform/windows/wide.h"
 
 namespace vorn::platform {
+namespace {
+
+std::u16string decode(std::string_view text, UINT codePage, DWORD flags) {
+    std::wstring wide(text.size(), L'\0');  // No code page makes more units than it has bytes.
+    const int size = static_cast<int>(text.size());
+    wide.resize(MultiByteToWideChar(codePage, flags, text.data(), size, wide.data(), size));
+    return fromWide(wide);
+}
+
+}  // namespace
 
 std::string toAnsi(std::u16string_view text) {
     const std::wstring wide = toWide(text);
@@ -16,11 +26,11 @@ std::string toAnsi(std::u16string_view text) {
     return result;
 }
 
-std::u16string fromAnsi(std::string_view text) {
-    std::wstring wide(text.size(), L'\0');  // No code page makes more units than it has bytes.
-    const int size = static_cast<int>(text.size());
-    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), size));
-    return fromWide(wide);
+std::u16string fromAnsi(std::string_view text) { return decode(text, CP_ACP, 0); }
+
+std::u16string fromCodePage(std::string_view text, unsigned codePage) {
+    static_assert(kSystemCodePage == CP_ACP);
+    return decode(text, codePage, MB_ERR_INVALID_CHARS);
 }
 
 }  // namespace vorn::platform

@@ -11,11 +11,14 @@
 
 namespace qw {
 
+struct ShapedWord;
+
 struct MappedCharacter {
     vusk::Ref<Font> font;  // The font that was asked, or a substitute that has the character.
     GlyphId glyph = 0;
     std::size_t firstUnit = 0;
-    std::size_t unitCount = 1;  // 2 for a surrogate pair.
+    std::size_t unitCount = 1;                 // 2 for a surrogate pair.
+    std::shared_ptr<const ShapedWord> shaped;  // When the units are a whole word, which is drawn in place of `glyph`.
 };
 
 // The fonts of one conversion. Nothing is looked for before it is needed, and nothing twice.

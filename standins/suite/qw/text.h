@@ -15,7 +15,7 @@ using Glyph = vorn::QWGlyphRecord;
 // moved to the glyph's own position.
 class Text final : public vusk::Object {
 public:
-    // `characters` is empty, or holds the text of each glyph in the place of what the font would say.
+    // `characters` holds the text of each glyph; where it has none, the font says what the glyph stands for.
     Text(vusk::Ref<Font> font, const vorn::QWMatrix& matrix, std::vector<Glyph> glyphs,
          std::vector<std::u16string> characters = {});
     ~Text() override;

@@ -20,6 +20,8 @@ public:
     int width() const { return fWidth; }
     int height() const { return fHeight; }
     int depth() const { return fDepth; }
+    // It has no colours of its own, and decodes as black and white.
+    bool monochrome() const { return fUsage == Usage::Monochrome && fDepth == 1; }
     bool topDown() const { return fTopDown; }
     Compression compression() const { return fCompression; }
     bool compressed() const { return fCompression != Compression::None && fCompression != Compression::BitFields; }

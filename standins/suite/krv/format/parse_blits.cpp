@@ -8,6 +8,14 @@ using record::Blit;
 
 std::uint8_t operationOf(std::uint32_t code) { return static_cast<std::uint8_t>(code >> 16); }
 
+// A negative extent takes in the pixel that it starts at. One that starts just past the edge means the last pixel.
+void includeFirstPixel(double& from, double& to, double size) {
+    if (from <= to) return;
+    const double shift = from > size + 1 ? 1 : std::min(1.0, size - from);
+    from += shift;
+    to += shift;
+}
+
 // The records that copy from another device context give the source in that context's logical units.
 struct SourceContext {
     SourceContext(Point corner, Reader& in)
@@ -111,8 +119,13 @@ std::shared_ptr<const Bitmap> BitmapPlace::read(Bitmap::Usage usage, std::option
 Blit parseBlit(RecordType type, Reader& in) {
     in.rect();
     if (type == kPlgBlt) return parseParallelogramBlit(in);
-    if (type == kStretchDiBits || type == kSetDiBitsToDevice) return parseDirectBlit(type, in);
-    return parseContextBlit(type, in);
+    const bool direct = type == kStretchDiBits || type == kSetDiBitsToDevice;
+    Blit blit = direct ? parseDirectBlit(type, in) : parseContextBlit(type, in);
+    if (blit.source) {
+        includeFirstPixel(blit.area.left, blit.area.right, blit.source->width());
+        includeFirstPixel(blit.area.top, blit.area.bottom, blit.source->height());
+    }
+    return blit;
 }
 
 }  // namespace krv

@@ -16,7 +16,8 @@ Matrix placementOf(const Box& pixels, const Matrix& sourceToPage) {
 Raster cropped(Raster whole, const Box& area) {
     if (area.width() == whole.width && area.height() == whole.height) return whole;
     Raster part(int(area.width()), int(area.height()));
-    for (int y = 0; y < part.height; ++y) std::copy_n(&whole.at(int(area.x0), int(area.y0) + y), part.width, &part.at(0, y));
+    for (int y = 0; y < part.height; ++y)
+        std::copy_n(&whole.at(int(area.x0), int(area.y0) + y), part.width, &part.at(0, y));
     return part;
 }
 
@@ -28,7 +29,9 @@ Color unmultiplied(Color color) {
 }
 
 Color tiled(const Raster& tile, Point at) {
-    const auto wrapped = [](double value, int size) { return int((std::int64_t(toCoordinate(value)) % size + size) % size); };
+    const auto wrapped = [](double value, int size) {
+        return int((std::int64_t(toCoordinate(value)) % size + size) % size);
+    };
     return tile.at(wrapped(at.x, tile.width), wrapped(at.y, tile.height));
 }
 
@@ -43,11 +46,13 @@ Matrix Blitter::destinationOf(const Blit& blit) const {
 void Blitter::draw(const Blit& blit) {
     const Matrix destination = destinationOf(blit);
     const RasterOperation operation(blit.operation);
-    const bool usesSource = operation.usesSource() || (blit.mask && RasterOperation(blit.operationOutsideMask).usesSource());
+    const bool usesSource =
+        operation.usesSource() || (blit.mask && RasterOperation(blit.operationOutsideMask).usesSource());
     if (!usesSource && !blit.mask) {
         flush();
         const Brush& brush = operation.usesPattern() ? *fState.brush : Brush();
-        return fPainter.fill(Outline::of(torl::kUnitSquare).transformed(destination), FillRule::NonZero, brush, operation);
+        return fPainter.fill(Outline::of(torl::kUnitSquare).transformed(destination), FillRule::NonZero, brush,
+                             operation);
     }
     if (usesSource && !blit.source) return fWarnings.cannotDraw("a bitmap that the metafile does not hold");
 
@@ -62,6 +67,7 @@ void Blitter::draw(const Blit& blit) {
     std::optional<Raster> whole = decode(source);
     if (!whole) return;
     Raster pixels = cropped(std::move(*whole), visible);
+    if (usesSource && source.monochrome()) fState.tint(pixels);
     const Matrix placement = placementOf(visible, sourceToPage);
     if (isPlainCopy(blit)) return copy(blit, std::move(pixels), placement);
     combine(blit, pixels, blit.maskOrigin + Point{visible.x0 - area.box().x0, visible.y0 - area.box().y0}, placement);
@@ -75,7 +81,8 @@ std::optional<Raster> Blitter::decode(const Bitmap& bitmap) {
 
 // The file goes to the port whole, so that it can be passed through.
 bool Blitter::drawJpeg(const Blit& blit, const Matrix& sourceToPage) {
-    if (!isPlainCopy(blit) || blit.transparentColor || blit.source->compression() != Bitmap::Compression::Jpeg) return false;
+    if (!isPlainCopy(blit) || blit.transparentColor || blit.source->compression() != Bitmap::Compression::Jpeg)
+        return false;
     const auto image = torl::Image::fromJpeg(blit.source->bits(), fPassThroughJpeg);
     if (!image) return false;
 
@@ -94,7 +101,8 @@ void Blitter::copy(const Blit& blit, Raster pixels, const Matrix& placement) {
     } else if (blit.source->compression() != Bitmap::Compression::Png) {
         for (Color& color : pixels.colors) color |= kOpaque;
     }
-    if (blit.transparentColor) std::ranges::replace(pixels.colors, fState.resolve(*blit.transparentColor) | kOpaque, kWhite);
+    if (blit.transparentColor)
+        std::ranges::replace(pixels.colors, fState.resolve(*blit.transparentColor) | kOpaque, kWhite);
     flush();
     fCanvas.image(*imageOf(pixels), placement, BlendMode::Normal, blit.constantAlpha / 255.0f);
 }
@@ -102,7 +110,8 @@ void Blitter::copy(const Blit& blit, Raster pixels, const Matrix& placement) {
 void Blitter::combine(const Blit& blit, const Raster& pixels, Point maskOrigin, const Matrix& placement) {
     const std::optional<Raster> mask = blit.mask ? decode(*blit.mask) : std::nullopt;
     const RasterOperation inside(blit.operation), outside(mask ? blit.operationOutsideMask : blit.operation);
-    const Raster pattern = inside.usesPattern() || outside.usesPattern() ? fPainter.tileOf(*fState.brush) : Raster(1, 1);
+    const Raster pattern =
+        inside.usesPattern() || outside.usesPattern() ? fPainter.tileOf(*fState.brush) : Raster(1, 1);
 
     const bool joins = fHeld && fHeld->placement == placement && fHeld->effect.width() == pixels.width &&
                        fHeld->effect.height() == pixels.height;

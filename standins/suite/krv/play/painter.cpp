@@ -90,9 +90,7 @@ Raster Painter::tileOf(const Brush& brush) {
         fWarnings.cannotDraw("a corrupt pattern");
         return {1, 1, kWhite};
     }
-    if (brush.style == Brush::Style::MonochromePattern) {
-        for (Color& color : tile->colors) color = fState.resolve(color & 1 ? fState.backgroundColor : fState.textColor);
-    }
+    if (brush.style == Brush::Style::MonochromePattern) fState.tint(*tile);
     return std::move(*tile);
 }
 
@@ -110,8 +108,11 @@ Ink Painter::patterned(const Brush& brush, RasterOperation operation) {
         const Layer layer = layerOf(std::move(effect));
         ink = {torl::Paint::fromRgb(torl::ImagePattern{imageOf(layer.pixels)}), {}, layer.blend, layer.blackShare()};
     }
-    ink.placement = tilePlacement(brush.pattern->width() * fState.pixelSize(),
-                                  brush.pattern->height() * fState.deviceToPage.yScale());
+    // A tile as small as a hatch was drawn for a screen too; a larger one already suits its device.
+    const Point tile{double(brush.pattern->width()), double(brush.pattern->height())};
+    const double wanted = kScreenPixel * std::min(1.0, kHatchPixels / std::max(tile.x, tile.y));
+    const double zoom = std::max(1.0, std::floor(wanted / fState.pixelSize()));
+    ink.placement = tilePlacement(tile.x * zoom * fState.pixelSize(), tile.y * zoom * fState.deviceToPage.yScale());
     return ink;
 }
 

@@ -59,6 +59,13 @@ public:
     }
 
 private:
+    // A finished path is saved too, so that it can be used twice: as a clip, say, and then as a border.
+    struct Saved {
+        State state;
+        Outline path;
+        std::optional<FillRule> pathRule;
+    };
+
     void perform(const SetMode& mode);
     void perform(const SetPoint& point);
     void perform(const ScaleExtent& scale) { fState.mapping.scaleExtent(scale.viewport, scale.factor); }
@@ -78,7 +85,7 @@ private:
     void perform(const BoxedShape& shape);
     void perform(PathStep step);
 
-    void perform(const ClipToPath& clip) { changeClip({takePath(), fPathRule.value_or(fState.fillRule)}, clip.mode); }
+    void perform(const ClipToPath& clip);
     void perform(const ClipToRect& clip) { changeClip({onPage(clip.rect.box()), FillRule::EvenOdd}, clip.mode); }
     void perform(const ClipToRegion& clip);
     void perform(const OffsetClip& offset);
@@ -105,7 +112,7 @@ private:
     Warnings& fWarnings;
     Budget fBudget;
     State fState;
-    std::vector<State> fSaved;
+    std::vector<Saved> fSaved;
     Canvas fCanvas;
     Painter fPainter;
     Blitter fBlitter;
@@ -154,13 +161,19 @@ void Player::perform(const SetPoint& point) {
 void Player::perform(const SaveState&) {
     constexpr std::size_t kDeepestUsual = 1000;
     if (fSaved.size() > kDeepestUsual) fBudget.spend(sizeof fState);
-    fSaved.push_back(fState);
+    fSaved.push_back({fState, fInPathBracket ? Outline() : fPath, fPathRule});
+    fBudget.spend(fSaved.back().path.points().size());
 }
 
 void Player::perform(const RestoreState& restore) {
     const std::int64_t level = std::ssize(fSaved) + restore.relative;
     if (restore.relative >= 0 || level < 0) return;
-    fState = fSaved[level];
+    Saved& saved = fSaved[level];
+    fState = std::move(saved.state);
+    if (!fInPathBracket && !saved.path.empty()) {
+        fPath = std::move(saved.path);
+        fPathRule = saved.pathRule;
+    }
     fSaved.erase(fSaved.begin() + level, fSaved.end());
     clipChanged();
 }
@@ -277,6 +290,10 @@ void Player::clipChanged() {
     Clip both = fState.metaClip;
     both.intersect(fState.clip, fCanvas.page(), fBudget);
     fCanvas.setClip(both);
+}
+
+void Player::perform(const ClipToPath& clip) {
+    if (!fPath.empty()) changeClip({takePath(), fPathRule.value_or(fState.fillRule)}, clip.mode);
 }
 
 void Player::perform(const ClipToRegion& clip) {

@@ -38,6 +38,10 @@ Color State::resolve(ColorRef color) const {
     return index < palette->size() ? (*palette)[index] : kBlack;
 }
 
+void State::tint(Raster& monochrome) const {
+    for (Color& color : monochrome.colors) color = resolve(color & 1 ? backgroundColor : textColor);
+}
+
 std::optional<record::Object> stockObject(std::uint32_t handle) {
     switch (handle) {
         case kWhiteBrush:

@@ -14,6 +14,8 @@ struct State {
     Matrix toPage() const { return mapping.toDevice().then(deviceToPage); }
     double pixelSize() const { return deviceToPage.xScale(); }
     Color resolve(ColorRef color) const;
+    // Gives the black of a monochrome bitmap the colour of text, and its white that of the background.
+    void tint(Raster& monochrome) const;
 
     Matrix deviceToPage;
     Mapping mapping;

@@ -4,6 +4,9 @@
 
 #include "platform/text.h"
 #include "standins/suite/krv/play/bidi.h"
+#include "standins/suite/krv/play/code_page.h"
+#include "standins/suite/krv/play/runs.h"
+#include "standins/suite/qw/shaping.h"
 #include "standins/suite/torl/text_outline.h"
 
 namespace krv {
@@ -12,6 +15,7 @@ namespace {
 using record::Text;
 
 enum Alignment : std::uint32_t {
+    kTop = 0,
     kAtPosition = 1,
     kRight = 2,
     kCenter = 6,
@@ -69,9 +73,16 @@ double stretchOf(const LogicalFont& logical, const qw::Font& font, double em, st
     const double average = logical.width > 0 ? averageWidth(font) * em : 0;
     const double wanted = average > 0 ? logical.width / average : 1;
     // A face that stands in for a narrower one would run into its neighbours.
-    const bool squeezed = room && *room > 0 && *room < wanted * kSlack && (average > 0 || font.isSubstitute());
+    const bool squeezed = room && *room > 0 && *room < wanted * kSlack;
     return squeezed ? std::max(*room, wanted * kNarrowest) : wanted;
 }
+
+// The bytes of text in a symbol font are its own codes, whatever character set was asked for.
+bool takesSymbolCodes(const LogicalFont& logical, const qw::Font& font) {
+    return logical.charset == kSymbolCharset || font.meaningOf(0x80) != 0x80;
+}
+
+bool isShaped(const qw::MappedCharacter& glyph) { return glyph.shaped != nullptr; }
 
 }  // namespace
 
@@ -92,19 +103,6 @@ const vusk::Ref<qw::Font>& Typesetter::selectedFont() {
     return fFont;
 }
 
-std::u16string Typesetter::decodeCodePage(std::u16string_view bytes) {
-    std::u16string text(bytes);
-    if (fState.font->charset == kSymbolCharset) return text;
-    for (char16_t& unit : text) {
-        if (unit < 0x80) continue;
-        if (fState.font->charset > kSymbolCharset)
-            fWarnings.give("8-bit text in a foreign code page may show wrong letters");
-        const std::u16string character = vorn::platform::fromAnsi(std::string(1, static_cast<char>(unit)));
-        if (!character.empty()) unit = character.front();
-    }
-    return text;
-}
-
 // From left to right.
 std::vector<qw::MappedCharacter> Typesetter::glyphsOf(const Text& text, const vusk::Ref<qw::Font>& font) {
     if (text.encoding == Text::Encoding::GlyphIndexes) {
@@ -117,12 +115,17 @@ std::vector<qw::MappedCharacter> Typesetter::glyphsOf(const Text& text, const vu
         for (const char16_t glyph : text.units) glyphs.push_back({font, glyph, glyphs.size()});
         return glyphs;
     }
-    if (text.encoding == Text::Encoding::CodePage) return fFonts.map(font, decodeCodePage(text.units));
+    if (text.inVisualOrder || text.encoding == Text::Encoding::CodePage) return fFonts.map(font, text.units);
 
+    const auto shaped = [&](std::u16string_view units) {
+        std::vector<qw::MappedCharacter> glyphs = fFonts.map(font, units);
+        qw::shapeWords(glyphs, units);
+        return glyphs;
+    };
     const bool rightToLeft = text.rightToLeft || (fState.textAlign & kRightToLeft);
-    if (text.inVisualOrder || !needsReordering(text.units, rightToLeft)) return fFonts.map(font, text.units);
+    if (!needsReordering(text.units, rightToLeft)) return shaped(text.units);
     const VisualOrder order = visualOrderOf(text.units, rightToLeft);
-    std::vector<qw::MappedCharacter> glyphs = fFonts.map(font, order.mirroredText);
+    std::vector<qw::MappedCharacter> glyphs = shaped(order.mirroredText);
     std::ranges::sort(glyphs, {}, [&](const qw::MappedCharacter& glyph) { return order.places[glyph.firstUnit]; });
     return glyphs;
 }
@@ -131,6 +134,9 @@ std::optional<SetText> Typesetter::set(const Text& text) {
     if (text.units.empty() || !selectedFont()) return std::nullopt;
     const vusk::Ref<qw::Font>& font = fFont;
     const LogicalFont& logical = *fState.font;
+    if (text.encoding == Text::Encoding::CodePage && !takesSymbolCodes(logical, *font)) {
+        return set(inUnicode(text, logical.charset));
+    }
     const qw::FaceMetrics& metrics = font->face().metrics();
     const std::vector<qw::MappedCharacter> glyphs = glyphsOf(text, font);
     const Frames frames = framesOf(fState, text);
@@ -140,7 +146,7 @@ std::optional<SetText> Typesetter::set(const Text& text) {
     const double em = emOf(logical, metrics, frames.glyphs);
     const double emAlong = em * frames.glyphs.xScale() / frames.positions.xScale();
     const auto naturalAdvance = [&](const qw::MappedCharacter& glyph) {
-        return glyph.font->advance(glyph.glyph) * emAlong;
+        return (glyph.shaped ? glyph.shaped->advance : glyph.font->advance(glyph.glyph)) * emAlong;
     };
     const auto givenAdvance = [&](const qw::MappedCharacter& glyph) {
         const auto units = std::span(text.advances).subspan(glyph.firstUnit, glyph.unitCount);
@@ -148,8 +154,10 @@ std::optional<SetText> Typesetter::set(const Text& text) {
         return Point{sum.x, -sum.y};
     };
 
+    // A shaped word keeps its own spacing, or its letters would not join.
+    const bool fitted = logical.width > 0 || font->isSubstitute() || std::ranges::any_of(glyphs, isShaped);
     std::optional<double> room;
-    if (!text.advances.empty() && (logical.width > 0 || font->isSubstitute())) {
+    if (!text.advances.empty() && fitted) {
         double given = 0, natural = 0;
         for (const auto& glyph : glyphs) {
             given += givenAdvance(glyph).length();
@@ -161,7 +169,6 @@ std::optional<SetText> Typesetter::set(const Text& text) {
 
     std::vector<Point> offsets(1);
     offsets.reserve(glyphs.size() + 1);
-    offsets.reserve(glyphs.size() + 1);
     for (const auto& glyph : glyphs) {
         const Point advance = text.advances.empty() ? Point{naturalAdvance(glyph) * stretch, 0} : givenAdvance(glyph);
         offsets.push_back(offsets.back() + advance);
@@ -170,25 +177,14 @@ std::optional<SetText> Typesetter::set(const Text& text) {
     const Point length = offsets.back();
     const std::uint32_t across = fState.textAlign & kCenter, down = fState.textAlign & kBaseline;
     const double before = across == kCenter ? 0.5 : across == kRight ? 1 : 0;
-    const double drop = down == kBaseline ? 0 : down == kBottom ? -metrics.descent : metrics.ascent;
+    const double drop = down == kTop ? metrics.ascent : down == kBottom ? -metrics.descent : 0;
     const Matrix toPage = fState.toPage();
     const Point origin = toPage.apply(usesPosition() ? fState.position : text.at) -
                          frames.positions.apply(length * before) + frames.glyphs.apply(Point{0, drop * em});
 
-    SetText result{vusk::make<qw::TextList>()};
+    for (Point& offset : offsets) offset = origin + frames.positions.apply(offset);
     const Matrix glyphToPage = Matrix::scaling(em * stretch, -em).then(frames.glyphs);
-    const vorn::QWMatrix matrix{toCoordinate(glyphToPage.a), toCoordinate(glyphToPage.b), toCoordinate(glyphToPage.c),
-                                toCoordinate(glyphToPage.d)};
-    for (std::size_t i = 0; i < glyphs.size();) {
-        const vusk::Ref<qw::Font>& runFont = glyphs[i].font;
-        std::vector<qw::Glyph> run;
-        run.reserve(i == 0 ? glyphs.size() : 0);
-        for (; i < glyphs.size() && glyphs[i].font == runFont; ++i) {
-            const Point at = origin + frames.positions.apply(offsets[i]);
-            run.push_back({glyphs[i].glyph, toCoordinate(at.x), toCoordinate(at.y)});
-        }
-        result.texts->add(vusk::make<qw::Text>(runFont, matrix, std::move(run)));
-    }
+    SetText result{runsOf(glyphs, offsets, glyphToPage, logical.face.starts_with(u'@'))};
 
     // Takes 1 along the baseline to the end of the text, and ems upwards to the page.
     const Point along = frames.positions.apply(length), up = frames.glyphs.apply(Point{0, -em});

@@ -28,7 +28,6 @@ public:
 private:
     const vusk::Ref<qw::Font>& selectedFont();
     std::vector<qw::MappedCharacter> glyphsOf(const record::Text& text, const vusk::Ref<qw::Font>& font);
-    std::u16string decodeCodePage(std::u16string_view bytes);
 
     const State& fState;
     qw::FontSet& fFonts;
