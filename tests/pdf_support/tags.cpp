@@ -16,7 +16,7 @@ namespace {
 using Object = QPDFObjectHandle;
 
 void appendWord(std::string& line, const std::string& word) {
-    line += (line.empty() || line.ends_with('(') ? "" : " ") + word;
+    line += (line.empty() || line.back() == '(' ? "" : " ") + word;
 }
 
 // The marked content of one page.
@@ -145,7 +145,7 @@ private:
         for (const int mcid : marks.mcids) {
             const std::string what = where + ": MCID " + std::to_string(mcid);
             const Object owner = take(fMarkOwners, {page.getObjGen(), mcid});
-            const bool inRange = mcid >= 0 && mcid < std::ssize(listed);
+            const bool inRange = mcid >= 0 && mcid < static_cast<long long>(listed.size());
             const Object named = inRange ? std::exchange(listed[mcid], Object::newNull()) : Object::newNull();
             if (Object(owner).isNull()) {
                 report(what + " has no owner, or is used twice");
