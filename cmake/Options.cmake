@@ -26,6 +26,12 @@ else()
     add_link_options($<$<CONFIG:Release>:LINKER:-Bsymbolic-functions>)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 17)
+    # Each library has its own copy of a class's table, so a cast must not go by its address. And std::stable_sort of
+    # libstdc++ 12 calls a function that it has deprecated itself.
+    add_compile_options(-fno-assume-unique-vtables -Wno-deprecated-declarations)
+endif()
+
 if(VORN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

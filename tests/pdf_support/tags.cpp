@@ -161,7 +161,9 @@ private:
         for (Object annotation : itemsOf(page.getKey("/Annots"))) {
             Object owner = take(fObjectOwners, {page.getObjGen(), annotation.getObjGen()});
             Object named = takeFromParentTree(annotation.getKey("/StructParent"));
-            if (!(owner.isNull() && named.isNull()) && !isSame(named, owner)) {
+            if (owner.isNull()) {
+                if (!named.isNull()) report(where + ": an annotation has no owner, but is in the ParentTree");
+            } else if (!isSame(named, owner)) {
                 report(where + ": an annotation has another owner in the ParentTree");
             }
         }

@@ -39,6 +39,9 @@ TEST(Player, ADamagedPageIsRefusedWithItsCause) {
     constexpr std::size_t kSizeField = 20 + 20;
     const emf::Bitmap vast = bitmapOf(30000, 30000, 8, {0}, {0x0100}, 1);
 
+    // The beginning of a JPEG file of 30000 x 30000 pixels.
+    constexpr std::uint8_t kVastJpeg[] = {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0x75, 0x30, 0x75, 0x30, 1, 1,
+                                          0x11, 0,    0xFF, 0xDA, 0, 8,  1, 1,    0,    0,    63,   0};
     const std::pair<office::Page, const char*> cases[] = {
         {patched(kSizeField, 0), "size is impossible"},
         {patched(kSizeField, 200), "past the end"},
@@ -52,6 +55,7 @@ TEST(Player, ADamagedPageIsRefusedWithItsCause) {
         {page(Drawing()(kSetWorldTransform, {0x7FC00000, 0, 0, 0, 0, 0})), "not finite"},
         {page(Drawing().stretch(bitmapOf(8, 8, 24, {}, {0}))), "larger than its bits"},
         {page(Drawing().stretch(vast)), "far larger bitmaps"},
+        {page(Drawing().stretch(emf::jpegBitmap(1, 1, std::as_bytes(std::span(kVastJpeg))))), "far larger bitmaps"},
     };
     for (const auto& [damaged, cause] : cases) {
         const Conversion made = tryConvert(documentOf(damaged));

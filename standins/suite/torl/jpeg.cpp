@@ -59,15 +59,24 @@ bool isPlausible(const jpeg_decompress_struct& header, std::size_t byteCount) {
            std::min(kMostPixels, byteCount * kMostPixelsPerByte);
 }
 
-}  // namespace
-
-std::optional<DecodedJpeg> decodeJpeg(std::span<const std::uint8_t> bytes) {
-    Codec<jpeg_decompress_struct> codec;
-    const bool known = codec.run([&](jpeg_decompress_struct& state) {
+bool readHeader(Codec<jpeg_decompress_struct>& codec, std::span<const std::uint8_t> bytes) {
+    return codec.run([&](jpeg_decompress_struct& state) {
         jpeg_create_decompress(&state);
         jpeg_mem_src(&state, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&state, TRUE);
     });
+}
+
+}  // namespace
+
+std::uint64_t jpegPixelCount(std::span<const std::uint8_t> bytes) {
+    Codec<jpeg_decompress_struct> codec;
+    return readHeader(codec, bytes) ? std::uint64_t(codec.state().image_width) * codec.state().image_height : 0;
+}
+
+std::optional<DecodedJpeg> decodeJpeg(std::span<const std::uint8_t> bytes) {
+    Codec<jpeg_decompress_struct> codec;
+    const bool known = readHeader(codec, bytes);
     const jpeg_decompress_struct& header = codec.state();
     if (!known || header.out_color_space == JCS_UNKNOWN || !isPlausible(header, bytes.size())) return std::nullopt;
 

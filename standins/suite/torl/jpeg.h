@@ -15,6 +15,9 @@ struct DecodedJpeg {
 // None when the bytes are no JPEG, or claim more pixels than they can hold.
 std::optional<DecodedJpeg> decodeJpeg(std::span<const std::uint8_t> bytes);
 
+// The pixels that the header claims; 0 when the bytes are no JPEG.
+std::uint64_t jpegPixelCount(std::span<const std::uint8_t> bytes);
+
 struct JpegQuality {
     double quantization = 0.76;  // Scales the standard tables: smaller is finer.
     bool halveChroma = true;

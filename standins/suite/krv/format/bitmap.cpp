@@ -97,6 +97,12 @@ void Bitmap::checkBits(std::optional<std::uint32_t> rows) {
     fHeight = static_cast<int>(*rows);
 }
 
+std::uint64_t Bitmap::compressedPixels() const {
+    if (!compressed()) return 0;
+    return std::max(std::uint64_t(fWidth) * fHeight,
+                    fCompression == Compression::Jpeg ? torl::jpegPixelCount(fBits) : 0);
+}
+
 std::optional<Raster> Bitmap::decode(std::span<const Color> palette) const {
     if (fCompression == Compression::Jpeg) return decodeJpeg(fBits, fWidth, fHeight);
     if (fCompression == Compression::Png) return decodePng(fBits, fWidth, fHeight);

@@ -25,6 +25,8 @@ public:
     bool topDown() const { return fTopDown; }
     Compression compression() const { return fCompression; }
     bool compressed() const { return fCompression != Compression::None && fCompression != Compression::BitFields; }
+    // What a compressed bitmap unpacks to, and 0 for any other. A JPEG file may be larger than its bitmap says.
+    std::uint64_t compressedPixels() const;
     Bytes bits() const { return fBits; }
 
     // Only a 32-bit bitmap and a PNG file have an alpha of their own. Nothing when the compressed data is corrupt.

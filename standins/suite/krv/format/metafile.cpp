@@ -23,7 +23,7 @@ auto isCommentThat(bool record::Comment::*property) {
 }
 
 std::uint64_t compressedPixels(const std::shared_ptr<const Bitmap>& bitmap) {
-    return bitmap && bitmap->compressed() ? std::uint64_t(bitmap->width()) * bitmap->height() : 0;
+    return bitmap ? bitmap->compressedPixels() : 0;
 }
 
 std::uint64_t compressedPixels(const Record& record) {

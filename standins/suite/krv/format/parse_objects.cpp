@@ -22,7 +22,7 @@ Brush plainBrush(Reader& in) {
 Brush patternBrush(const BitmapPlace& place, Bitmap::Usage usage) {
     const auto pattern = place.read(usage);
     if (!pattern) throw Refusal("its pattern has no bitmap");
-    if (pattern->compressed() && std::uint64_t(pattern->width()) * pattern->height() > kLargestCompressedPattern) {
+    if (pattern->compressedPixels() > kLargestCompressedPattern) {
         throw Refusal("its pattern has an impossible size");
     }
     const bool monochrome = usage == Bitmap::Usage::Monochrome && pattern->depth() == 1;
@@ -102,7 +102,8 @@ record::CreateObject parseObject(RecordType type, Reader& in) { return {in.u32()
 
 Palette parsePaletteEntries(Reader& in, std::uint32_t count) {
     Palette palette;
-    for (Reader entries(in.take(4 * std::uint64_t{count})); entries.left() > 0;) palette.push_back(entries.u32() & kWhite);
+    for (Reader entries(in.take(4 * std::uint64_t{count})); entries.left() > 0;)
+        palette.push_back(entries.u32() & kWhite);
     return palette;
 }
 
