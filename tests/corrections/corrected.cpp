@@ -18,9 +18,9 @@ std::filesystem::path corrected(office::Description description, const Correctio
 
 office::Description inside(emf::NodeType type, const std::vector<emf::Page>& pages) {
     office::Description document = wordDocument(pages);
-    document.calls.insert(document.calls.begin(),
-                          office::BeginNode{.id = 1, .type = static_cast<std::uint32_t>(type), .content = true});
-    document.calls.push_back(office::EndNode{});
+    document.calls.emplace(document.calls.begin(),
+                           office::BeginNode{.id = 1, .type = static_cast<std::uint32_t>(type), .content = true});
+    document.calls.emplace_back(office::EndNode{});
     return document;
 }
 

@@ -13,8 +13,8 @@ emf::Bitmap picture() {
 }
 
 office::Calls within(emf::NodeType type, office::Calls calls) {
-    calls.insert(calls.begin(), office::BeginNode{.id = 1, .type = static_cast<std::uint32_t>(type), .content = true});
-    calls.push_back(office::EndNode());
+    calls.emplace(calls.begin(), office::BeginNode{.id = 1, .type = static_cast<std::uint32_t>(type), .content = true});
+    calls.emplace_back(office::EndNode{});
     return calls;
 }
 
