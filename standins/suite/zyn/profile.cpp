@@ -3,12 +3,11 @@
 #include <lcms2.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
+#include "platform/file.h"
 #include "platform/text.h"
 
 namespace zyn {
@@ -86,18 +85,43 @@ std::vector<fs::path> profileFiles() {
     return files;
 }
 
-std::optional<Profile> readProfile(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size < kHeaderSize) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-
-    const OpenProfile profile(cmsOpenProfileFromMem(bytes.data(), bytes.size()));
+// Reads no more of the file than that: a printer's profile has megabytes.
+std::optional<std::string> descriptionIn(const std::u16string& path) {
+    vorn::platform::File file = vorn::platform::openFile(path, "rb");
+    const OpenProfile profile(file ? cmsOpenProfileFromStream(file.release(), "r") : nullptr);
     wchar_t wide[256] = {};
     if (!profile || !cmsGetProfileInfo(profile.get(), cmsInfoDescription, "en", "US", wide, sizeof wide))
         return std::nullopt;
-    return Profile(vorn::platform::toUtf8(std::u16string(wide, std::ranges::find(wide, L'\0'))), std::move(bytes));
+    return vorn::platform::toUtf8(std::u16string(wide, std::ranges::find(wide, L'\0')));
+}
+
+struct Installed {
+    std::string description;
+    std::u16string path;
+    std::optional<Profile> loaded;
+
+    // Null when the file cannot be read any more.
+    const Profile* profile() {
+        if (loaded) return &*loaded;
+        const auto bytes = vorn::platform::readFile(path);
+        if (!bytes || bytes->size() < kHeaderSize) return nullptr;
+        return &loaded.emplace(description, std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    }
+};
+
+std::vector<Installed>& installedProfiles() {
+    static std::vector<Installed> installed = [] {
+        std::vector<Installed> found;
+        for (const fs::path& file : profileFiles()) {
+            std::u16string path = vorn::platform::fromNativePath(file);
+            const auto description = descriptionIn(path);
+            if (!description || description == kSRGBDescription) continue;
+            if (std::ranges::count(found, *description, &Installed::description) == 0)
+                found.push_back({*description, std::move(path)});
+        }
+        return found;
+    }();
+    return installed;
 }
 
 }  // namespace
@@ -127,13 +151,10 @@ const Profile& sRGB() {
 }
 
 const std::vector<const Profile*>& allProfiles() {
-    static std::deque<Profile> installed;
     static const std::vector<const Profile*> all = [] {
         std::vector<const Profile*> found = {&sRGB()};
-        for (const fs::path& file : profileFiles()) {
-            std::optional<Profile> profile = readProfile(file);
-            if (!profile || std::ranges::count(found, profile->description(), &Profile::description) > 0) continue;
-            found.push_back(&installed.emplace_back(std::move(*profile)));
+        for (Installed& installed : installedProfiles()) {
+            if (const Profile* profile = installed.profile()) found.push_back(profile);
         }
         return found;
     }();
@@ -142,8 +163,8 @@ const std::vector<const Profile*>& allProfiles() {
 
 const Profile* findProfile(std::string_view description) {
     if (description == kSRGBDescription) return &sRGB();
-    const auto found = std::ranges::find(allProfiles(), description, &Profile::description);
-    return found == allProfiles().end() ? nullptr : *found;
+    const auto found = std::ranges::find(installedProfiles(), description, &Installed::description);
+    return found == installedProfiles().end() ? nullptr : found->profile();
 }
 
 }  // namespace zyn
