@@ -139,8 +139,12 @@ Value StructureTree::makeElement() {
 
 void StructureTree::defineClass(Name name, Value attributes) {
     const Value classes = subdictionary(fRoot, "ClassMap");
-    if (!attributes && classes.get(name)) return;
-    classes.put(name, attributes ? attributes : fDocument.dictionary({{"O", fDocument.name("Layout")}}));
+    if (fClassNames.insert(name.atom()).second) {
+        if (!attributes) attributes = fDocument.dictionary({{"O", fDocument.name("Layout")}});
+        classes.dictionary().entries.push_back({name, attributes});
+    } else if (attributes) {
+        classes.put(name, attributes);
+    }
 }
 
 void StructureTree::insertElement(Value parent, Value kid, int afterIndex) {

@@ -1,6 +1,8 @@
 // The structure tree lies in ordinary dictionaries, since the engine edits K and the ParentTree there too.
 #pragma once
 
+#include <unordered_set>
+
 #include "standins/addin/pdf/document/page.h"
 #include "standins/addin/pdf/structure/parent_tree.h"
 
@@ -55,6 +57,8 @@ private:
     Document& fDocument;
     Value fRoot;
     ParentTree fParentTree;
+    // The keys of the ClassMap, which may be too many to search for each new one.
+    std::unordered_set<HostAtom> fClassNames;
 };
 
 }  // namespace addin::pdf
