@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "tests/drawing/pictures.h"
-#include "tests/support/patterns.h"
 
 namespace vorn::test {
 namespace {
@@ -48,7 +47,8 @@ TEST_F(Color, SrgbTagsEveryPaintWithOneProfileAndChangesNoPixel) {
     expectWellFormed(pdf);
     EXPECT_LT(meanDifference(render(pdf), unchanged), 0.5);
     const std::string source = searchableSource(pdf);
-    EXPECT_THAT(source, Not(ContainsPattern(" (rg|RG)\n|/ColorSpace /DeviceRGB")));
+    EXPECT_THAT(source,
+                Not(testing::AnyOf(HasSubstr(" rg\n"), HasSubstr(" RG\n"), HasSubstr("/ColorSpace /DeviceRGB"))));
     ASSERT_THAT(source, HasSubstr("/ICCBased"));
     EXPECT_EQ(source.find("/ICCBased"), source.rfind("/ICCBased"));
 }

@@ -10,7 +10,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::uint32_t kSourceAnd = 0x008800C6;
-const auto kTransparency = ContainsPattern("/SMask [0-9]|/(ca|CA) 0?\\.|/BM /[^N]|/S /Transparency");
+// The pattern is tried only at the keys, as the source holds megabytes of samples.
+const auto kTransparency = testing::Truly([](const std::string& source) {
+    for (const char* key : {"/SMask ", "/ca ", "/CA ", "/BM ", "/S /T"}) {
+        for (std::size_t at = source.find(key); at != source.npos; at = source.find(key, at + 1)) {
+            if (hasMatch(source.substr(at, 16), "/SMask [0-9]|/(ca|CA) 0?\\.|/BM /[^N]|/S /Transparency")) return true;
+        }
+    }
+    return false;
+});
 
 // A veil over one thing of every kind, with a hole in its middle, and a darkening picture over that.
 emf::Page veiledPage() {
