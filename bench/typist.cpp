@@ -5,9 +5,9 @@
 namespace bench {
 namespace {
 
-constexpr std::u16string_view kWords[] = {u"anchor", u"berth",   u"capital", u"channel", u"charter", u"customs",
-                                          u"deficit", u"estimate", u"export", u"income",  u"invoice", u"market",
-                                          u"outlook", u"profit", u"supply",  u"tariff",  u"traffic", u"voyage"};
+constexpr std::u16string_view kWords[] = {u"anchor",  u"berth",    u"capital", u"channel", u"charter", u"customs",
+                                          u"deficit", u"estimate", u"export",  u"income",  u"invoice", u"market",
+                                          u"outlook", u"profit",   u"supply",  u"tariff",  u"traffic", u"voyage"};
 
 }  // namespace
 

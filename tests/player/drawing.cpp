@@ -42,12 +42,14 @@ Drawing& Drawing::brush(std::uint32_t color, int style, int hatch) {
 
 Drawing& Drawing::pen(std::uint32_t style, int width, std::uint32_t color) {
     constexpr std::uint32_t kGeometric = 0x10000;
-    return (*this)(kExtCreatePen, {kPenHandle, 0, 0, 0, 0, kGeometric | style, width, 0, color, 0, 0}).select(kPenHandle);
+    return (*this)(kExtCreatePen, {kPenHandle, 0, 0, 0, 0, kGeometric | style, width, 0, color, 0, 0})
+        .select(kPenHandle);
 }
 
 Drawing& Drawing::poly(krv::RecordType type, std::initializer_list<std::int64_t> coordinates) {
     Fields fields{0, 0, 0, 0, std::ssize(coordinates) / 2};
-    for (const std::int64_t value : coordinates) type >= kPolyBezier16 ? fields.u16(unsigned(value)) : fields.i32(value);
+    for (const std::int64_t value : coordinates)
+        type >= kPolyBezier16 ? fields.u16(unsigned(value)) : fields.i32(value);
     return (*this)(type, fields);
 }
 
@@ -79,7 +81,8 @@ void expectPictures(const std::vector<Picture>& pictures) {
     EXPECT_THAT(made.warnings, testing::IsEmpty());
     VORN_SKIP_WITHOUT_READERS();
     expectWellFormed(made.pdf);
-    for (int page = 0; const Picture& picture : pictures) EXPECT_EQ(cellsOf(renderPage(made.pdf, page++)), picture.cells) << picture.name;
+    for (int page = 0; const Picture& picture : pictures)
+        EXPECT_EQ(cellsOf(renderPage(made.pdf, page++)), picture.cells) << picture.name;
 }
 
 }  // namespace vorn::test

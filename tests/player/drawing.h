@@ -31,7 +31,8 @@ public:
     Drawing& transfer(krv::RecordType type, const emf::Bitmap& bitmap, std::uint32_t operation);
 };
 
-emf::Bitmap bitmapOf(int width, int height, int depth, const Fields& colorTable, const Fields& bits, int compression = 0);
+emf::Bitmap bitmapOf(int width, int height, int depth, const Fields& colorTable, const Fields& bits,
+                     int compression = 0);
 Fields regionOf(std::initializer_list<std::int64_t> corners);
 
 // The colours in the middle of each of 4 by 4 cells, the rows apart by spaces: '.' is white, 'K' black, 'R', 'G', 'B',

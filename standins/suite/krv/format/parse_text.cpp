@@ -37,7 +37,7 @@ void readOptions(Text& text, std::uint32_t options, Reader& in) {
 std::u16string unitsOf(Bytes bytes, bool narrow) {
     if (narrow) return {bytes.begin(), bytes.end()};
     std::u16string units(bytes.size() / 2, 0);
-    for (Reader in(bytes); char16_t & unit : units) unit = in.u16();
+    for (Reader in(bytes); char16_t& unit : units) unit = in.u16();
     return units;
 }
 

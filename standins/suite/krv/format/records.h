@@ -44,8 +44,8 @@ struct Pen {
 };
 
 struct LogicalFont {
-    double height = 0;  // Of the em when negative, of the cell when positive.
-    double width = 0;   // Of the average character; 0 keeps the face's proportions.
+    double height = 0;      // Of the em when negative, of the cell when positive.
+    double width = 0;       // Of the average character; 0 keeps the face's proportions.
     double escapement = 0;  // Degrees.
     int weight = 400;
     bool italic = false, underline = false, strikeOut = false;
@@ -226,9 +226,9 @@ using Record =
     std::variant<record::SetMode, record::SetPoint, record::ScaleExtent, record::ModifyTransform, record::SetMiterLimit,
                  record::SaveState, record::RestoreState, record::CreateObject, record::SelectObject,
                  record::DeleteObject, record::SetPaletteEntries, record::Figures, record::Continuation,
-                 record::AngleArc, record::BoxedShape, record::PathStep, record::ClipToPath, record::ClipToRect, record::ClipToRegion,
-                 record::OffsetClip, record::SetMetaRegion, record::PaintRegion, record::SetPixel, record::Blit,
-                 record::Gradient, record::Text, record::Comment, record::Undrawable>;
+                 record::AngleArc, record::BoxedShape, record::PathStep, record::ClipToPath, record::ClipToRect,
+                 record::ClipToRegion, record::OffsetClip, record::SetMetaRegion, record::PaintRegion, record::SetPixel,
+                 record::Blit, record::Gradient, record::Text, record::Comment, record::Undrawable>;
 
 template <class... Types>
 bool holds(const Record& record) {

@@ -11,7 +11,8 @@ enum class Kind { Left, Right, Number, Neutral };
 Kind kindOf(char16_t unit) {
     const auto within = [unit](char16_t first, char16_t last) { return unit >= first && unit <= last; };
     if (within(u'0', u'9') || within(0x0660, 0x0669) || within(0x06F0, 0x06F9)) return Kind::Number;
-    if (within(0x0590, 0x08FF) || within(0xFB1D, 0xFDFF) || within(0xFE70, 0xFEFC) || unit == 0x200F) return Kind::Right;
+    if (within(0x0590, 0x08FF) || within(0xFB1D, 0xFDFF) || within(0xFE70, 0xFEFC) || unit == 0x200F)
+        return Kind::Right;
     if (within(u'A', u'Z') || within(u'a', u'z') || unit == 0x200E) return Kind::Left;
     return unit < 0xC0 || within(0x2000, 0x2BFF) ? Kind::Neutral : Kind::Left;
 }
@@ -44,14 +45,16 @@ std::vector<int> levelsOf(std::u16string_view text, bool rightToLeft) {
     }
 
     std::vector<int> levels;
-    for (const Kind kind : kinds) levels.push_back(kind == Kind::Right ? 1 : kind == Kind::Number || rightToLeft ? 2 : 0);
+    for (const Kind kind : kinds)
+        levels.push_back(kind == Kind::Right ? 1 : kind == Kind::Number || rightToLeft ? 2 : 0);
     return levels;
 }
 
 }  // namespace
 
 bool needsReordering(std::u16string_view text, bool rightToLeft) {
-    return rightToLeft || std::ranges::any_of(text, [](char16_t unit) { return unit >= 0x0590 && kindOf(unit) == Kind::Right; });
+    return rightToLeft ||
+           std::ranges::any_of(text, [](char16_t unit) { return unit >= 0x0590 && kindOf(unit) == Kind::Right; });
 }
 
 VisualOrder visualOrderOf(std::u16string_view text, bool rightToLeft) {

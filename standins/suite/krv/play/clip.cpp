@@ -173,7 +173,8 @@ void Clip::combineInStrips(const Area& area, CombineMode mode, const Box& page, 
             continue;
         }
         budget.spend(4 * row.size());
-        for (std::size_t k = 1; k < row.size(); k += 2) strips.push_back({row[k - 1], levels[i - 1], row[k], levels[i]});
+        for (std::size_t k = 1; k < row.size(); k += 2)
+            strips.push_back({row[k - 1], levels[i - 1], row[k], levels[i]});
         above = std::move(row);
     }
     *this = {};

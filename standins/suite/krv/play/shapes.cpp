@@ -17,7 +17,8 @@ void addRoundRectangle(record::Continuation& figure, const Box& box, Point corne
     for (int i = 0; i < 4; ++i) {
         const int quarter = clockwise ? i : 3 - i;
         const double start = (clockwise ? quarter : quarter + 1) * kQuarterTurn;
-        Arc{Rect::at(corners[quarter], {width, height}).box(), start, clockwise ? kQuarterTurn : -kQuarterTurn}.addTo(figure);
+        Arc{Rect::at(corners[quarter], {width, height}).box(), start, clockwise ? kQuarterTurn : -kQuarterTurn}.addTo(
+            figure);
     }
 }
 
@@ -25,7 +26,8 @@ void addRoundRectangle(record::Continuation& figure, const Box& box, Point corne
 
 Arc Arc::of(const record::AngleArc& arc) {
     // Turns beyond the first only draw over it.
-    const double sweep = std::abs(arc.sweep) > 360 ? std::fmod(arc.sweep, 360) + std::copysign(360, arc.sweep) : arc.sweep;
+    const double sweep =
+        std::abs(arc.sweep) > 360 ? std::fmod(arc.sweep, 360) + std::copysign(360, arc.sweep) : arc.sweep;
     return {Rect::at(arc.center, {}).box().grown(arc.radius), -arc.start / 360 * kFullTurn, -sweep / 360 * kFullTurn};
 }
 
@@ -51,7 +53,9 @@ void Arc::addTo(record::Continuation& continuation) const {
 
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kQuarterTurn - 1e-6)));
     const double step = sweep / pieces;
-    const auto handle = [&](double angle) { return (at(angle + kQuarterTurn) - centerOf(box)) * (4 * std::tan(step / 4) / 3); };
+    const auto handle = [&](double angle) {
+        return (at(angle + kQuarterTurn) - centerOf(box)) * (4 * std::tan(step / 4) / 3);
+    };
     for (int i = 0; i < pieces; ++i) {
         const double from = start + i * step, to = from + step;
         continuation.verbs.push_back(Verb::Curve);
@@ -70,7 +74,8 @@ Outline outlineOf(const record::BoxedShape& shape, double inset, bool clockwise)
     } else if (shape.kind == Kind::RoundRectangle) {
         addRoundRectangle(figure, box, shape.first, clockwise);
     } else {
-        Arc arc = shape.kind == Kind::Ellipse ? Arc{box, 0, clockwise ? kFullTurn : -kFullTurn} : Arc::of(shape, clockwise);
+        Arc arc =
+            shape.kind == Kind::Ellipse ? Arc{box, 0, clockwise ? kFullTurn : -kFullTurn} : Arc::of(shape, clockwise);
         arc.box = box;
         arc.addTo(figure);
     }
