@@ -19,7 +19,13 @@ case ${1:-} in
     stop)
         if [[ -d $WINEPREFIX ]] && wineserver --kill; then wineserver --wait; fi
         ;;
-    # The search path is for the test programs that link the suite's libraries. The product needs none.
-    run) WINEPATH="$root/build/windows/Lumbrel/x64;$root/build/windows/Folvane/Office/x64" exec wine "${@:2}" ;;
+    run)
+        # For the test programs that link the suite's libraries. The product needs no search path.
+        export WINEPATH="$root/build/windows/Lumbrel/x64;$root/build/windows/Folvane/Office/x64"
+        # Wine's desktop inherits the standard error and may outlive the program. CTest would wait for it on a pipe.
+        errors=$(mktemp)
+        trap 'cat "$errors" >&2; rm "$errors"' EXIT
+        wine "${@:2}" 2>"$errors"
+        ;;
     *) echo "usage: wine.sh start | stop | run PROGRAM [ARGS]" >&2 && exit 2 ;;
 esac

@@ -10,7 +10,7 @@ public:
     // What the glyphs of a text say they are; a glyph that would be drawn as a missing one says "?".
     std::u16string shown(const std::u16string& faceName, std::u16string_view text) const {
         std::u16string result;
-        for (const auto& [font, glyph, firstUnit, unitCount] : fSet->map(fSet->find({faceName}), text)) {
+        for (const auto& [font, glyph, firstUnit, unitCount, shaped] : fSet->map(fSet->find({faceName}), text)) {
             result += font->faceGlyph(glyph) == font->faceGlyph(0) ? u"?" : font->textOf(glyph);
         }
         return result;
