@@ -1,5 +1,6 @@
 #include "platform/bstr.h"
 #include "standins/addin/automation/host_callback.h"
+#include "tests/pdf_support/readers.h"
 #include "tests/tags/tagged.h"
 
 namespace vorn::test {
@@ -194,6 +195,21 @@ TEST(AltText, GoesThroughTheAddInWithItsContentRangeExceptInPowerPoint) {
     office::Description slides = presentation({});
     slides.slides.push_back({.calls = inSection({page}).calls});
     EXPECT_EQ(altText(slides, &callback), "Gr\xC3\xB6\xC3\x9F\x65");
+}
+
+// Glyph ids mean something else in each font, also within one announced text.
+TEST(GlyphText, IsKnownByFontAndGlyph) {
+    VORN_SKIP_WITHOUT_READERS();
+    const std::vector<std::uint16_t> glyphs = emf::asciiGlyphs(u"word");
+    const emf::Font first{.face = u"Liberation Serif"}, second{.face = u"Linux Libertine O"};
+    Page both, alone;
+    both.announce(u"word").font(first).glyphs(kAt, glyphs).font(second).glyphs({72, 120}, glyphs).endAnnouncement();
+    alone.announce(u"word").font(second).glyphs({72, 120}, glyphs).endAnnouncement();
+
+    const std::vector<std::string> texts = pageTexts(convert(wordDocument({both, alone})).pdf);
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_NE(texts[1], "word");
+    EXPECT_EQ(texts[0], "word\n" + texts[1]);
 }
 
 TEST(Retry, LeavesNoTraceOfTheFirstAttempt) {
