@@ -107,5 +107,13 @@ TEST(PowerPoint, NoRangeIsExportedAfterOneThatFailed) {
     EXPECT_EQ(application.journal().size(), 2u);
 }
 
+TEST(PowerPoint, ARefusedExportKeepsItsCode) {
+    for (const addin::Request& request : {addin::Request{}, addin::Request{.slides = {{1, 1}, {2, 2}}}}) {
+        office::PowerPoint application(fiveSlides());
+        application.document().refuse(mso::powerpoint::Presentation::kExportAsFixedFormat, kVornExportRefused);
+        EXPECT_EQ(tryConvert(application, request).code, Code::ExportRefused);
+    }
+}
+
 }  // namespace
 }  // namespace vorn::test
