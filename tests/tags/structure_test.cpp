@@ -1,4 +1,11 @@
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
 #include "platform/bstr.h"
+#include "platform/text.h"
 #include "standins/addin/automation/host_callback.h"
 #include "tests/pdf_support/readers.h"
 #include "tests/tags/tagged.h"
@@ -231,21 +238,174 @@ TEST(Retry, LeavesNoTraceOfTheFirstAttempt) {
     EXPECT_EQ(callback.mostFrequent, 9) << "each size was met once, and the smaller wins";
 }
 
+// What a document's pages draw, read from their records alone: the text outside headers and footers in its order, with
+// the text that glyph runs announce in their place, the runs of bold or German text within a node that has other text,
+// and the figures' descriptions.
+struct DrawnText {
+    std::string body;
+    std::set<std::string> furniture;
+    std::vector<std::string> bold, german, altTexts;
+};
+
+DrawnText drawnText(const office::Description& document) {
+    enum : std::uint32_t { kComment = 70, kSelect = 37, kFont = 82, kText = 84, kSignature = 0x50504E55 };
+    enum : std::uint32_t { kAnnounce = 519, kEndAnnouncement = 520, kBegin = 521, kEnd = 522, kLanguage = 532 };
+    constexpr std::uint32_t kGlyphIndexes = 0x10, kLightestBold = 600, kGermanLcid = 0x0407;
+
+    // The runs of one node in which a property holds.
+    struct Runs {
+        void add(bool holds, const std::string& text) {
+            if (holds && !inRun) runs.emplace_back();
+            if (holds) runs.back() += text;
+            others = others || !holds;
+            inRun = holds;
+        }
+        void endInto(std::vector<std::string>& found) const {
+            if (others) found.insert(found.end(), runs.begin(), runs.end());
+        }
+        std::vector<std::string> runs;
+        bool inRun = false, others = false;
+    };
+    struct Node {
+        bool furniture;
+        Runs bold, german;
+    };
+
+    DrawnText drawn;
+    for (const office::Call& call : document.calls) {
+        const auto* page = std::get_if<office::Page>(&call);
+        if (!page) continue;
+        std::ifstream file(page->file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        const auto u32 = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            if (at + 4 <= bytes.size()) std::memcpy(&value, bytes.data() + at, 4);
+            return value;
+        };
+        const auto utf8 = [&](std::size_t at, std::size_t units) {
+            std::u16string text(std::min(units, (bytes.size() - std::min(at, bytes.size())) / 2), u'\0');
+            std::memcpy(text.data(), bytes.data() + std::min(at, bytes.size()), 2 * text.size());
+            return platform::toUtf8(text);
+        };
+
+        std::vector<Node> nodes{{.furniture = false}};
+        std::map<std::uint32_t, bool> boldFonts;
+        bool bold = false, announcing = false;
+        std::uint32_t language = 0;
+        const auto add = [&](const std::string& text, std::uint32_t lcid) {
+            if (nodes.back().furniture) {
+                drawn.furniture.insert(text);
+                return;
+            }
+            drawn.body += text;
+            nodes.back().bold.add(bold, text);
+            nodes.back().german.add(lcid == kGermanLcid, text);
+        };
+        for (std::size_t at = 0, size; at + 8 <= bytes.size() && (size = u32(at + 4)) >= 8; at += size) {
+            const std::uint32_t type = u32(at), kind = u32(at + 16);
+            if (type == kFont) boldFonts[u32(at + 8)] = u32(at + 28) >= kLightestBold;
+            if (type == kSelect && boldFonts.contains(u32(at + 8))) bold = boldFonts[u32(at + 8)];
+            if (type == kText && !announcing) {
+                EXPECT_EQ(u32(at + 52) & kGlyphIndexes, 0u) << "glyphs without their text";
+                add(utf8(at + u32(at + 48), u32(at + 44)), language);
+            }
+            if (type != kComment || u32(at + 12) != kSignature) continue;
+            if (kind == kLanguage) language = u32(at + 20);
+            if (kind == kAnnounce) add(utf8(at + 32 + 4 * u32(at + 24), u32(at + 28)), u32(at + 20));
+            announcing = kind == kAnnounce || (announcing && kind != kEndAnnouncement);
+            if (kind == kBegin) {
+                const std::uint32_t node = u32(at + 32);
+                const bool furniture =
+                    node == static_cast<std::uint32_t>(Header) || node == static_cast<std::uint32_t>(Footer);
+                nodes.push_back({.furniture = furniture || nodes.back().furniture});
+                if (node == static_cast<std::uint32_t>(Figure)) drawn.altTexts.push_back(utf8(at + 60, u32(at + 56)));
+            }
+            if (kind == kEnd && nodes.size() > 1) {
+                nodes.back().bold.endInto(drawn.bold);
+                nodes.back().german.endInto(drawn.german);
+                nodes.pop_back();
+            }
+        }
+    }
+    return drawn;
+}
+
+// The root of a saved PDF's tag tree and each element below it in document order, with the text that readers find in
+// each.
+struct TaggedElement {
+    std::string type, text, language, weight, altText;
+};
+
+std::vector<TaggedElement> taggedElements(const std::filesystem::path& pdf) {
+    std::vector<TaggedElement> elements{{.type = "StructTreeRoot"}};
+    PdfFile file(pdf);
+    const std::function<void(QPDFObjectHandle)> visit = [&](QPDFObjectHandle parent) {
+        for (QPDFObjectHandle kid : itemsOf(follow(parent, "K"))) {
+            if (!kid.isDictionary() || !kid.hasKey("/S")) continue;
+            elements.push_back({kid.getKey("/S").getName().substr(1), "", textAt(kid, "/Lang"),
+                                file.attribute(kid, "font-weight"), textAt(kid, "/Alt")});
+            visit(kid);
+        }
+    };
+    visit(file.at("Root/StructTreeRoot"));
+
+    // The reader writes each element on a line of its own, and each piece of its content on a deeper one, quoted. It
+    // passes over elements that it cannot read, with a complaint.
+    const CommandResult read = runCommand({"pdfinfo", "-struct-text", pdf.string()});
+    EXPECT_EQ(read.err, "");
+    std::istringstream lines(read.out);
+    std::vector<std::pair<std::size_t, std::size_t>> open{{0, 0}};  // Indent and index.
+    std::size_t next = 1;
+    bool same = true;  // Until the two readers part; from there on, only the root takes text.
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == line.npos) continue;
+        while (open.size() > 1 && open.back().first >= indent) open.pop_back();
+        if (line[indent] == '"') {
+            for (const auto& [depth, index] : open)
+                elements.at(index).text += line.substr(indent + 1, line.size() - indent - 2);
+        } else if (same && line.compare(indent, 7, "Object ") != 0) {
+            const std::string type = line.substr(indent, line.find_first_of(" :", indent) - indent);
+            same = next < elements.size() && elements[next].type == type;
+            EXPECT_TRUE(same) << "the readers part at element " << next << ", " << type;
+            if (same) open.emplace_back(indent, next++);
+        }
+    }
+    EXPECT_TRUE(!same || next == elements.size()) << "pdfinfo sees fewer elements";
+    return elements;
+}
+
 TEST(WordSample, IsReadInOrderWithoutItsHeadersAndFooters) {
     if (!haveSamples()) GTEST_SKIP();
-    const auto pdf = tagged(sample("word"));
-    EXPECT_THAT(tagTree(pdf),
-                AllOf(HasSubstr("H1(#)"), HasSubstr("Link(# @)"), HasSubstr("L(LI(Lbl(# Span(#)) LBody(#))"),
-                      HasSubstr("Table(TR(TD("), HasSubstr("Figure(#)"), HasSubstr("P(# Span(#) #")));
+    const office::Description document = sample("word");
+    const DrawnText drawn = drawnText(document);
+    ASSERT_FALSE(drawn.furniture.empty() || drawn.bold.empty() || drawn.german.empty() || drawn.altTexts.empty());
+
+    const auto pdf = tagged(document);
+    EXPECT_THAT(tagTree(pdf), AllOf(HasSubstr("H1(#)"), HasSubstr("P(# Link(# @) Link(# @) #)"),
+                                    HasSubstr("L(LI(Lbl(# Span(#)) LBody(#)) LI(Lbl(# Span(#)) LBody(#)))"),
+                                    HasSubstr("Table(TR(TD(P(#)) TD(P(#)) TD(P(#))) TR("), HasSubstr("Figure(#)"),
+                                    HasSubstr("P(# Span(#) #")));
     VORN_SKIP_WITHOUT_READERS();
-    const std::string structure = pdfStructure(pdf);
-    std::size_t at = 0;
-    for (const char* text :
-         {"Chapter 1", "Gr\xC3\xB6\xC3\x9F", "\xCE\xB1\xCE\xB2\xCE\xB3", "the site", "Chapter 2", "Chapter 3"}) {
-        ASSERT_NE(at = structure.find(text, at), structure.npos) << text;
+    const std::vector<TaggedElement> elements = taggedElements(pdf);
+    // A word to a line, for a readable difference.
+    const auto words = [](std::string text) {
+        std::ranges::replace(text, ' ', '\n');
+        return text;
+    };
+    EXPECT_EQ(words(elements.front().text), words(drawn.body));
+    for (const std::string& text : drawn.furniture) EXPECT_THAT(elements.front().text, Not(HasSubstr(text)));
+
+    std::vector<std::string> boldSpans, german, germanRuns, altTexts;
+    for (const TaggedElement& element : elements) {
+        if (element.type == "Span" && element.weight == "(bold)") boldSpans.push_back(element.text);
+        if (element.language == "DE-DE") german.push_back(element.type + ": " + element.text);
+        if (element.type == "Figure") altTexts.push_back(element.altText);
     }
-    EXPECT_THAT(structure, Not(HasSubstr("Running")));
-    EXPECT_THAT(pdfSource(pdf), AllOf(HasSubstr("/Lang (DE-DE)"), HasSubstr("/Alt ")));
+    for (const std::string& run : drawn.german) germanRuns.push_back("Span: " + run);
+    EXPECT_THAT(boldSpans, testing::UnorderedElementsAreArray(drawn.bold));
+    EXPECT_THAT(german, testing::UnorderedElementsAreArray(germanRuns));
+    EXPECT_EQ(altTexts, drawn.altTexts);
 }
 
 }  // namespace
