@@ -182,7 +182,7 @@ TEST_F(Wrappers, TheHalftoneListMakerFollowsTheUnregisterCount) {
 
 TEST_F(Wrappers, UtilitiesTellSilenceFromAMissingInterface) {
     _t_TORLUtilsInterface table;
-    table.QWEnableTags = [](std::uint8_t) { return 0x100u; };
+    table.RegisterMonitorProc = [](std::uint64_t) { return 0x100u; };
     table.GetGPUInfo = [](std::uint64_t word, std::uint32_t, std::uint32_t* info, std::uint64_t, std::uint64_t,
                           std::uint32_t* status) {
         if (word) std::tie(*info, *status) = std::tuple(9, 0);
@@ -195,7 +195,7 @@ TEST_F(Wrappers, UtilitiesTellSilenceFromAMissingInterface) {
     };
     fake(table);
 
-    EXPECT_TRUE(TORLUtils::QWEnableTags(1));
+    EXPECT_TRUE(TORLUtils::RegisterMonitorProc(1));
     CTORLColorSpace space;
     EXPECT_FALSE(TORLUtils::TORLGradientGetColorStop(nullptr, 1, 0, 0, space, 0) || space);
     EXPECT_TRUE(TORLUtils::TORLGradientGetColorStop(nullptr, 0, 0, 0, space, 0) && space);
@@ -212,7 +212,7 @@ TEST_F(Wrappers, UtilitiesTellSilenceFromAMissingInterface) {
     EXPECT_FALSE(TORLUtils::GetGPUInfo(1, 0, info, 0, 0, &status));
     EXPECT_EQ(std::pair(info, status), std::pair(9u, 1u));
     EXPECT_EQ(TORLUtils::SetUncalProfilePolicy(0), 0x40000000u);
-    EXPECT_FALSE(TORLUtils::QWEnableTags(1));
+    EXPECT_FALSE(TORLUtils::RegisterMonitorProc(1));
     TORLUtils::SetTarrowSpotPolicy(1);
 }
 

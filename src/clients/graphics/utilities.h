@@ -10,7 +10,8 @@ VORN_LOADER(LoadTORLUtilsProcs, _t_TORLUtilsInterface);
 VORN_GETTER(GetTORLUtilsProcs, _t_TORLUtilsInterface);
 VORN_BINDER(BindTORLUtilsProcs, _t_TORLUtilsInterface);
 
-// Without the interface, a wrapper answers zero or false, unless said otherwise.
+// Without the interface, a wrapper answers zero or false, unless said otherwise. The font-library tags, warnings and
+// callback, the counters and the memory statistics have no wrapper.
 struct TORLUtils {
     using Procs = _t_TORLUtilsInterface;
 
@@ -34,20 +35,6 @@ struct TORLUtils {
     VORN_WRAPPER(void, Procs, FlushXFormCache);
     VORN_WRAPPER(void, Procs, FlushGlobalCaches);
     VORN_WRAPPER(void, Procs, SetClientOptions);
-    VORN_WRAPPER(bool, Procs, QWEnableTags);
-    VORN_WRAPPER(bool, Procs, QWEnableWarningBroadcast);
-    VORN_WRAPPER(bool, Procs, QWPythonCallback);
-    VORN_WRAPPER(std::uint64_t, Procs, GetTORLCounter);
-    VORN_WRAPPER(std::uint64_t, Procs, GetTORLCounterCount);
-    VORN_WRAPPER(std::uint64_t, Procs, GetTORLCounterAccumulator);
-    VORN_WRAPPER(std::uint32_t, Procs, GetTORLCounterNum);
-    VORN_WRAPPER(const char*, Procs, GetTORLCounterName);
-    VORN_WRAPPER(std::uint64_t, Procs, GetTORLMemStats);
-    VORN_WRAPPER(std::uint64_t, Procs, GetTORLMemStatsNumAllocs);
-    VORN_WRAPPER(std::uint64_t, Procs, GetTORLMemStatsCurAlloc);
-    VORN_WRAPPER(std::uint32_t, Procs, GetTORLMemStatsNum);
-    VORN_WRAPPER(const char*, Procs, GetTORLMemStatsName);
-    VORN_WRAPPER(std::uint64_t, Procs, TORLMemStatsWrite);
     VORN_WRAPPER(void, Procs, GenerateGPUFailures);
     VORN_WRAPPER(void, Procs, SetBoundingBoxPrecision);
     VORN_WRAPPER(void, Procs, SetTarrowSpotPolicy);
