@@ -124,6 +124,7 @@ TEST_F(Accessors, SwitchesThatStandForSeveralKeys) {
     EXPECT_TRUE(job.GetCropImagesToFrames());
 }
 
+// Without the array, a present "PDFX1aCheck" decides alone. Whatever was there, the standard that is set is read back.
 TEST_F(Accessors, TheStandardIsStoredWhateverWasThere) {
     const struct {
         const char *before, *standard, *after;
@@ -132,16 +133,20 @@ TEST_F(Accessors, TheStandardIsStoredWhateverWasThere) {
         {"CheckCompliance []", "", "CheckCompliance [PDFX3:2002]"},
         {"CheckCompliance PDFX4:2007", "PDFX4:2007", "CheckCompliance [PDFX3:2002]"},
         {"CheckCompliance [A B]", "A", "CheckCompliance [PDFX3:2002 B]"},
-        {"PDFX1aCheck true", "PDFX1a:2001", "CheckCompliance [PDFX3:2002] PDFX1aCheck false"},
-        {"PDFX1aCheck false PDFX3Check true", "PDFX3:2002",
+        {"CheckCompliance [None] PDFX1aCheck true PDFX3Check false", "None",
          "CheckCompliance [PDFX3:2002] PDFX1aCheck false PDFX3Check true"},
+        {"PDFX1aCheck true", "PDFX1a:2001", "CheckCompliance [PDFX3:2002] PDFX1aCheck false"},
+        {"PDFX1aCheck false PDFX3Check true", "None", "CheckCompliance [PDFX3:2002] PDFX1aCheck false PDFX3Check true"},
+        {"PDFX3Check true", "PDFX3:2002", "CheckCompliance [PDFX3:2002] PDFX3Check true"},
     };
     for (const auto& [before, standard, after] : kCases) {
+        SCOPED_TRACE(before);
         const CNUBDict settings = settingsOf(before);
         Helper helper(settings);
-        EXPECT_EQ(helper.GetCheckCompliance().view(), standard) << before;
+        EXPECT_EQ(helper.GetCheckCompliance().view(), standard);
         helper.SetCheckCompliance("PDFX3:2002");
         EXPECT_EQ(show(settings), show(settingsOf(after)));
+        EXPECT_EQ(helper.GetCheckCompliance().view(), "PDFX3:2002");
     }
 }
 

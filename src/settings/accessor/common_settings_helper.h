@@ -93,6 +93,8 @@ public:
     // Version, standard and printing condition.
     virtual void SetCompatibilityLevel(float value);
     virtual float GetCompatibilityLevel() const;
+    // The standard goes into the first element of "CheckCompliance", or into a new array when there is none; the older
+    // flags are changed only where they are present. Without the array, a present "PDFX1aCheck" alone decides.
     virtual void SetCheckCompliance(const CVUSKStringAtom& standard);
     virtual CVUSKStringAtom GetCheckCompliance() const;
     virtual void SetHWResolution(std::int32_t value);

@@ -111,9 +111,10 @@ bool CommonSettingsHelper::GetCompressionEnabled() const {
 
 void CommonSettingsHelper::SetCheckCompliance(const CVUSKStringAtom& standard) {
     const CNUBString name(standard ? standard.c_str() : "");
-    if (const CNUBArray standards = fSettings.GetArray("CheckCompliance"_key); standards.Count() > 0) {
+    if (const CNUBArray standards = fSettings.GetArray("CheckCompliance"_key)) {
         standards.SetAt(0, name);
     } else {
+        // Left alone, the standard would be stored nowhere, and read back as the one before.
         fSettings.Put("CheckCompliance"_key, CNUBArray::New({name}));
     }
     if (fSettings.HasKey("PDFX1aCheck"_key)) write(fSettings, "PDFX1aCheck"_key, standard == "PDFX1a:2001"_value);
@@ -125,7 +126,8 @@ CVUSKStringAtom CommonSettingsHelper::GetCheckCompliance() const {
         const CNUBArray standards(stored, kNoError);
         return CNUBString(standards ? standards.GetAt(0) : stored).Get();
     }
-    if (GetSettingBool(fSettings, "PDFX1aCheck"_key)) return "PDFX1a:2001"_value;
+    if (fSettings.HasKey("PDFX1aCheck"_key))
+        return GetSettingBool(fSettings, "PDFX1aCheck"_key) ? "PDFX1a:2001"_value : "None"_value;
     if (GetSettingBool(fSettings, "PDFX3Check"_key)) return "PDFX3:2002"_value;
     return "None"_value;
 }
