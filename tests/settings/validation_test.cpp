@@ -181,5 +181,47 @@ TEST_F(Validation, TheIgnorePassCorrectsInSilence) {
     }
 }
 
+// A caller may validate and repair until nothing changes, so a pass reports a change only when it made one, and the
+// repairs come to rest. The schema pass is left out: it refuses the PDF/A names that the converter writes, and so
+// would stop every repair.
+TEST_F(Validation, RepairingComesToRestWithinThreePasses) {
+    using enum ColorConversionMode;
+    constexpr int kMostPasses = 3;
+    constexpr std::uint32_t kRepairs = kOverridePass | kIgnorePass;
+    const char* kStandards[] = {"None",        "PDFA1a:2005", "PDFA1B:2005", "PDFA2a:2010",
+                                "PDFA2b:2010", "PDFA3a:2012", "PDFA3b:2012", "PDFX1a:2001",
+                                "PDFX1a:2003", "PDFX3:2002",  "PDFX3:2003",  "PDFX4:2007"};
+    const ColorConversionMode kModes[] = {ToRGB, ToRGBPreservingNumbers, ToCMYK, ToCMYKPreservingNumbers, NoConversion};
+    const char* kSelectors[] = {"UseName", "DocumentCMYK", "DocumentRGB", "WorkingCMYK", "NA"};
+    const char* kProfiles[] = {"", "None", "Euroscale Coated v2"};
+    // The engine's own; the one with the PDF/X content rules; one that follows the document's colour.
+    const std::int32_t kClients[] = {kClientEngine, kClientTwo, kClientFour};
+
+    for (const char* standard : kStandards)
+        for (const ColorConversionMode mode : kModes)
+            for (const char* selector : kSelectors)
+                for (const char* profile : kProfiles)
+                    for (const std::int32_t client : kClients)
+                        for (const bool colorChecks : {true, false}) {
+                            Job job(sound(""));
+                            job.SetCheckCompliance(standard);
+                            job.SetColorConversionMode(mode);
+                            job.SetPDFXOutputIntentProfileSelector(selector);
+                            job.SetSettingString(job.root, "PDFXOutputIntentProfile", CNUBString(profile));
+                            const auto trace = testing::Message()
+                                               << standard << ", mode " << static_cast<int>(mode) << ", " << selector
+                                               << ", (" << profile << "), client " << client
+                                               << (colorChecks ? ", colour checks" : "");
+                            bool changed = true;
+                            for (int pass = 1; changed; ++pass) {
+                                const std::string before = show(job.root);
+                                job.Validate(colorChecks, 0, false, client, kCatastrophicPass | kRepairs, kRepairs,
+                                             &changed);
+                                ASSERT_EQ(changed, show(job.root) != before) << trace << ", pass " << pass;
+                                ASSERT_TRUE(!changed || pass < kMostPasses) << trace;
+                            }
+                        }
+}
+
 }  // namespace
 }  // namespace vorn::test

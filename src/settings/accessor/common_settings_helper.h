@@ -369,6 +369,8 @@ private:
     bool takeDestinationFromOutputIntent();
     bool takeOutputIntentFromDestination();
     bool excludeProfiles();
+    // True when the profile, or the condition that follows it, is stored otherwise afterwards.
+    bool replaceOutputIntentProfile(const CNUBObject& profile);
     bool applyPDFX1aColorRules(bool keepConversion);
     bool applyOutputIntentRules(bool keepConversion);
     bool applyContentRules();

@@ -14,8 +14,11 @@ public:
         const std::int32_t client = fRequest.clientCode;
         forceFixedValues();
         followGrayProfile();
+        // The document's colour may turn the destination selector away, and the conversion turn it back.
+        const CVUSKStringAtom selector = fHelper.GetDestinationProfileSelector();
         if (client == kClientFour || client == kClientSixteen) followDocumentColor();
         if (!fRequest.colorChecks) followConversion();
+        fChanged |= fHelper.GetDestinationProfileSelector() != selector;
         if (client != kClientTwo) followOutputIntentSelector();
         fChanged |= fHelper.SyncOutputIntentSettings(fRequest.colorChecks);
         if (client == kClientTwo) fChanged |= fHelper.ApplyPDFXColorRules(fRequest.colorChecks);
@@ -78,9 +81,7 @@ private:
     }
 
     void select(const CVUSKStringAtom& selector) {
-        if (fHelper.GetDestinationProfileSelector() == selector) return;
-        fHelper.SetDestinationProfileSelector(selector);
-        fChanged = true;
+        if (fHelper.GetDestinationProfileSelector() != selector) fHelper.SetDestinationProfileSelector(selector);
     }
 
     void reselect(const CVUSKStringAtom& from, const CVUSKStringAtom& to) {
@@ -116,11 +117,10 @@ private:
 
     void followOutputIntentSelector() {
         if (fHelper.GetCheckCompliance() == "None"_value) return;
-        if (isAnyOf(fHelper.GetPDFXOutputIntentProfileSelector(), "DocumentCMYK"_value, "DocumentRGB"_value)) {
-            fHelper.SetPDFXOutputConditionIdentifier(
-                ProfileToConditionIdentifier(fHelper.GetEffectivePDFXOutputIntentProfile()));
-            fChanged = true;
-        }
+        if (!isAnyOf(fHelper.GetPDFXOutputIntentProfileSelector(), "DocumentCMYK"_value, "DocumentRGB"_value)) return;
+        const CNUBObject identifier = ProfileToConditionIdentifier(fHelper.GetEffectivePDFXOutputIntentProfile());
+        fChanged |= changesValues(fSettings, {"PDFXOutputConditionIdentifier"_key},
+                                  [&] { fHelper.SetPDFXOutputConditionIdentifier(identifier); });
     }
 
     CommonSettingsHelper& fHelper;

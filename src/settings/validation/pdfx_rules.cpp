@@ -63,6 +63,12 @@ bool CommonSettingsHelper::excludeProfiles() {
     return true;
 }
 
+bool CommonSettingsHelper::replaceOutputIntentProfile(const CNUBObject& profile) {
+    return changesValues(fSettings,
+                         {"PDFXOutputIntentProfile"_key, "PDFXOutputConditionIdentifier"_key, "PDFXRegistryName"_key},
+                         [&] { SetPDFXOutputIntentProfile(profile); });
+}
+
 bool CommonSettingsHelper::applyPDFX1aColorRules(bool keepConversion) {
     using enum ColorConversionMode;
     bool changed = false;
@@ -72,10 +78,9 @@ bool CommonSettingsHelper::applyPDFX1aColorRules(bool keepConversion) {
         changed = true;
     }
     changed |= excludeProfiles();
-    if (GetPDFXOutputIntentProfileSelector() == "UseName"_value && !IsKnownCMYKProfile(GetPDFXOutputIntentProfile())) {
-        SetPDFXOutputIntentProfile(CNUBString(kSWOPProfile));
-        changed = true;
-    }
+    // The colour engine may not know the replacement either; replacing it again on the next pass is no change.
+    if (GetPDFXOutputIntentProfileSelector() == "UseName"_value && !IsKnownCMYKProfile(GetPDFXOutputIntentProfile()))
+        changed |= replaceOutputIntentProfile(CNUBString(kSWOPProfile));
     return changed;
 }
 
@@ -83,9 +88,11 @@ bool CommonSettingsHelper::applyOutputIntentRules(bool keepConversion) {
     const CVUSKStringAtom selector = GetPDFXOutputIntentProfileSelector();
     const bool rgb = convertsToRGB(GetColorConversionMode());
     if (selector == "UseName"_value) {
-        if (!IsEmptyString(GetPDFXOutputIntentProfile())) return false;
-        SetPDFXOutputIntentProfile(rgb ? fDocumentRGBProfile : fDocumentCMYKProfile);
-    } else if (keepConversion) {
+        // Without a document profile this writes an empty profile over the empty one, which is no change.
+        return IsEmptyString(GetPDFXOutputIntentProfile()) &&
+               replaceOutputIntentProfile(rgb ? fDocumentRGBProfile : fDocumentCMYKProfile);
+    }
+    if (keepConversion) {
         if (isAnyOf(selector, "DocumentCMYK"_value, "WorkingCMYK"_value, "DocumentRGB"_value, "WorkingRGB"_value))
             return false;
         SetPDFXOutputIntentProfileSelector(rgb ? "DocumentRGB"_value : "DocumentCMYK"_value);
