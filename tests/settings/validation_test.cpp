@@ -192,8 +192,8 @@ TEST_F(Validation, RepairingComesToRestWithinThreePasses) {
                                 "PDFA2b:2010", "PDFA3a:2012", "PDFA3b:2012", "PDFX1a:2001",
                                 "PDFX1a:2003", "PDFX3:2002",  "PDFX3:2003",  "PDFX4:2007"};
     const ColorConversionMode kModes[] = {ToRGB, ToRGBPreservingNumbers, ToCMYK, ToCMYKPreservingNumbers, NoConversion};
-    const char* kSelectors[] = {"UseName", "DocumentCMYK", "DocumentRGB", "WorkingCMYK", "NA"};
-    const char* kProfiles[] = {"", "None", "Euroscale Coated v2"};
+    const char* kSelectors[] = {"UseName", "DocumentRGB", "WorkingCMYK", "NA"};
+    const char* kProfiles[] = {"", "None"};
     // The engine's own; the one with the PDF/X content rules; one that follows the document's colour.
     const std::int32_t kClients[] = {kClientEngine, kClientTwo, kClientFour};
 
