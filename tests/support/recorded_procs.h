@@ -67,7 +67,7 @@ concept RecordingProc = requires {
 template <class T>
 concept ProcPointer = std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>;
 
-// Registers a proc until it is destroyed, and then puts back what was there. The interface is bound anew.
+// Registers a proc until it is destroyed, and then puts back what was there. The interface is bound anew each time.
 class RecordedProc {
 public:
     template <ProcPointer Function>
@@ -84,7 +84,10 @@ public:
         : RecordedProc(interfaceName, methodName, Proc::kProcName, &Proc::proc) {}
     RecordedProc(const RecordedProc&) = delete;
     RecordedProc& operator=(const RecordedProc&) = delete;
-    ~RecordedProc() { offer(fBefore ? fBefore : reinterpret_cast<AnyProc>(&vusk::unsupported)); }
+    // Nothing can be taken out of the registry: a proc that had no predecessor stays until the test's process ends.
+    ~RecordedProc() {
+        if (fBefore) offer(fBefore);
+    }
 
     // What was registered under the same names before, to pass a call on to; null when there was nothing.
     template <class Function>
@@ -104,6 +107,12 @@ private:
     const char* fProcName;
     AnyProc fBefore;
 };
+
+// A name for `answerUnder` that no earlier test of the process has used, so that no proc of another test answers.
+inline std::string freshLayerName(std::string_view stem) {
+    static int count = 0;
+    return std::string(stem) + std::to_string(++count);
+}
 
 // Lets the procs registered under this name answer for the object, before those of its own class.
 inline void answerUnder(VUSKContainer object, const char* interfaceName) { vusk::cast(object)->layer(interfaceName); }
