@@ -149,6 +149,7 @@ TEST_F(FontBaseCalls, TextListsAndTheMethodsOfTextsPassTheirArgumentsInTheProcsO
          Recording<"QWTextGetNthType3GlyphDesc", VUSKErrorRef(VUSKContainer, W, W, W, W, Made, U32*)>()},
         {layer.c_str(), "GetNthType3GlyphDescV2",
          Recording<"QWTextGetNthType3GlyphDescV2", VUSKErrorRef(VUSKContainer, W, W, Made, U32*)>()},
+        {layer.c_str(), "AddText", Recording<"QWTextListAddTextProc", VUSKErrorRef(VUSKContainer, VUSKContainer)>()},
         {layer.c_str(), "GetTextImage",
          Recording<"QWTextListGetTextImageV2", VUSKErrorRef(VUSKContainer, W, W, W, Made, U32*)>()},
     };
@@ -165,7 +166,11 @@ TEST_F(FontBaseCalls, TextListsAndTheMethodsOfTextsPassTheirArgumentsInTheProcsO
     text.GetNthType3GlyphDescV2(1, 2, word);
     bool flag = false;
     list.GetTextImage(1, 2, 3, flag);
+    const VUSKContainer otherObject = newObject(anyText);
+    const CQWText other(otherObject);
+    list.AddText(other);
     vusk::cast(object)->release();
+    vusk::cast(otherObject)->release();
 
     EXPECT_THAT(takeCalls(), ElementsAreArray({
                                  Call("QWNewTextListProc", object, kGiven),
@@ -173,6 +178,7 @@ TEST_F(FontBaseCalls, TextListsAndTheMethodsOfTextsPassTheirArgumentsInTheProcsO
                                  Call("QWTextGetNthType3GlyphDesc", object, 1, 2, 3, 4, kGiven, kGiven),
                                  Call("QWTextGetNthType3GlyphDescV2", object, 1, 2, kGiven, kGiven),
                                  Call("QWTextListGetTextImageV2", object, 1, 2, 3, kGiven, kGiven),
+                                 Call("QWTextListAddTextProc", object, other),
                              }));
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "clients/graphics/color_space.h"
+#include "clients/graphics/function.h"
 #include "clients/graphics/halftone.h"
 #include "clients/graphics/image.h"
 #include "clients/graphics/opi.h"
@@ -358,6 +359,87 @@ TEST_F(GraphicsCalls, AVirtualImageTileIsAskedForWithATrailingZero) {
                                  Call("TORLNewVirtualImageTileProcV2", fA, 2, 3),
                                  Call("TORLVirtualImageIteratorContainerGetTile", object, kGiven, 1, 2, 0),
                              }));
+}
+
+TEST_F(GraphicsCalls, ProfilesAndStitchedFunctionsPassTheirArgumentsInTheProcsOrder) {
+    fake<_t_TORLNewColorProfileInterface>();
+    fake<_t_TORLFunctionInterface>();
+    constexpr const char* kProfiles = "TORLNewColorProfileInterface";
+    const RecordedProc procs[] = {
+        {kProfiles, "NewRGBProfile",
+         Recording<"TORLNewColorProfileRGBProcV7", VUSKErrorRef(Out, const void*, U32, bool, U32)>()},
+        {kProfiles, "NewGrayProfile",
+         Recording<"TORLNewColorProfileGrayProcV7", VUSKErrorRef(Out, const void*, U32, bool, U32)>()},
+        {kProfiles, "NewCMYKProfile",
+         Recording<"TORLNewColorProfileCMYKProcV7", VUSKErrorRef(Out, const void*, U32, bool, U32)>()},
+        {kProfiles, "NewLabProfile",
+         Recording<"TORLNewColorProfileLabProcV7", VUSKErrorRef(Out, const void*, U32, bool, U32)>()},
+        {kProfiles, "NewICCProfileFromData",
+         Recording<"TORLNewColorProfileICCProfileFromDataProcV7", VUSKErrorRef(Out, U32, Object, bool, U32)>()},
+        {kProfiles, "NewProfileSequence",
+         Recording<"TORLNewColorProfileProfileSequenceProcV2", VUSKErrorRef(Out, Object, Object, bool)>()},
+        {kProfiles, "NewProfileSequenceTransform",
+         Recording<"TORLNewColorProfileProfileSequenceTransformProc", VUSKErrorRef(Out, Object, Object, W)>()},
+        {"TORLFunctionInterface", "GetStitchFunctionData",
+         Recording<"TORLFunctionGetStitchFunctionDataProc", VUSKErrorRef(Object, Out, W, W)>()},
+    };
+    using enum TORLRenderIntent;
+    const int parameters = 0;
+    const auto at = reinterpret_cast<W>(&parameters);
+    TORLNewColorProfile::NewRGBProfile(&parameters, Saturation, true, 7u);
+    TORLNewColorProfile::NewGrayProfile(&parameters, Perceptual, false, 7u);
+    TORLNewColorProfile::NewCMYKProfile(&parameters, AbsoluteColorimetric, true, 7u);
+    TORLNewColorProfile::NewLabProfile(&parameters, RelativeColorimetric, true, 7u);
+    TORLNewColorProfile::NewICCProfileFromData(Saturation, fA, true, 7u);
+    TORLNewColorProfile::NewProfileSequence(fA, fB, true);
+    TORLNewColorProfile::NewProfileSequenceTransform(fA, fB, 3u);
+    CTORLFunctionList list;
+    newHandle<CTORLFunction>().GetStitchFunctionData(list, 2, 3);
+
+    const std::vector<Call> calls = takeCalls();
+    EXPECT_THAT(std::vector(calls.begin(), calls.end() - 1),
+                ElementsAreArray({
+                    Call("TORLNewColorProfileRGBProcV7", kGiven, at, 2, true, 7),
+                    Call("TORLNewColorProfileGrayProcV7", kGiven, at, 0, false, 7),
+                    Call("TORLNewColorProfileCMYKProcV7", kGiven, at, 3, true, 7),
+                    Call("TORLNewColorProfileLabProcV7", kGiven, at, 1, true, 7),
+                    Call("TORLNewColorProfileICCProfileFromDataProcV7", kGiven, 2, fA, true, 7),
+                    Call("TORLNewColorProfileProfileSequenceProcV2", kGiven, fA, fB, true),
+                    Call("TORLNewColorProfileProfileSequenceTransformProc", kGiven, fA, fB, 3),
+                }));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().method, "TORLFunctionGetStitchFunctionDataProc");
+    EXPECT_THAT(std::vector(calls.back().values.begin() + 1, calls.back().values.end()), testing::ElementsAre(1, 2, 3));
+}
+
+// Which of the producer's requests the library reached through each callback.
+struct Producer : ClientTORLVirtualImageProducer {
+    CVUSKError Produce(CTORLImage&, std::uint32_t, std::uint64_t, std::uint64_t, std::uint64_t,
+                       CTORLVirtualImageIterator&, std::uint64_t, std::uint32_t*) override {
+        return {"Produce", ""};
+    }
+    CVUSKError Request2(VUSKContainerBaseGeneric&) override { return {"2", ""}; }
+    CVUSKError Request3(bool&) override { return {"3", ""}; }
+    CVUSKError Request4(VUSKContainerBaseGeneric&) override { return {"4", ""}; }
+};
+
+TEST_F(GraphicsCalls, AProducersCallbacksComeInTheOrderOneTwoFourReleaseThree) {
+    const RecordedProc producers(
+        "TORLNewVirtualImageInterface", "NewVirtualImageProducer", "TORLNewVirtualImageProducerProcV3",
+        +[](void* client, VUSKErrorRef (*first)(void*, VUSKContainer*, U32, W, W, W, VUSKContainer*, W, U32*),
+            VUSKErrorRef (*second)(void*, VUSKContainer*), VUSKErrorRef (*third)(void*, VUSKContainer*),
+            void (*release)(void*), VUSKErrorRef (*fourth)(void*, U32*)) -> VUSKContainer {
+            VUSKContainer image = nullptr, iterator = nullptr;
+            U32 number = 0;
+            record("NewVirtualImageProducer",
+                   vusk::takeError(first(client, &image, 0, 0, 0, 0, &iterator, 0, &number)) == "Produce",
+                   vusk::takeError(second(client, &image)) == "2", vusk::takeError(third(client, &image)) == "4",
+                   vusk::takeError(fourth(client, &number)) == "3");
+            EXPECT_TRUE(release);  // Not called: the client is deleted when no producer is made of it.
+            return nullptr;
+        });
+    EXPECT_FALSE(TORLNewVirtualImage::NewVirtualImageProducer(std::make_unique<Producer>()));
+    EXPECT_THAT(takeCalls(), testing::ElementsAre(Call("NewVirtualImageProducer", true, true, true, true)));
 }
 
 }  // namespace
