@@ -50,6 +50,9 @@ TEST(Conversion, AnyWrongArgumentIsRefusedBeforeOfficeIsCalled) {
         {"result size", [](Records& r) { r.result.structSize = 71; }},
         {"options size", [](Records& r) { r.options.structSize = 89; }},
         {"flags", [](Records& r) { r.context.contextFlags = 4; }},
+        {"conformance 9", [](Records& r) { r.options.conformance = PDFConformance{9}; }},
+        {"conformance 99", [](Records& r) { r.options.conformance = PDFConformance{99}; }},
+        {"conformance 0xFFFFFFFF", [](Records& r) { r.options.conformance = PDFConformance{0xFFFFFFFF}; }},
     };
     for (const auto& [name, spoil] : cases) {
         const Conversion made = tryConvert(threePages(), {.adjust = spoil});
