@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <new>
 
 #include "platform/file.h"
 #include "platform/process.h"
@@ -114,11 +115,16 @@ Code run(const CommandLine& line) {
 int runProgram(int argc, char** argv) {
     std::signal(SIGINT, onInterrupt);
     Code code = Code::Success;
+    std::optional<CommandLine> line;
     try {
-        if (const std::optional<CommandLine> line = parseCommandLine(argc, argv)) code = run(*line);
+        line = parseCommandLine(argc, argv);
+        if (line) code = run(*line);
     } catch (const UsageError& error) {
         printLine(std::string(error.what()) + " (see --help)");
         code = Code::BadArguments;
+    } catch (const std::bad_alloc&) {
+        printLine((line ? office::displayName(line->inputs.front()) + ": " : "") + "there is not enough memory");
+        code = Code::Failed;
     } catch (const std::exception& error) {
         printLine(error.what());
         code = Code::Failed;
