@@ -113,6 +113,15 @@ TEST(Conversion, TheExportCallsAnswerDecidesTheCode) {
     }
 }
 
+TEST(Conversion, OfficeRunningOutOfMemoryFailsOnlyTheCallThatDid) {
+    const auto word = office::Application::open(threePages());
+    word->document().on(u"ComputeStatistics", DISPATCH_METHOD,
+                        [](const office::Arguments&) -> office::Variant { throw std::bad_alloc(); });
+    EXPECT_EQ(tryConvert(*word).code, Code::Success);
+    word->document().on(mso::word::Document::kExportAsFixedFormat, [](auto...) -> HRESULT { throw std::bad_alloc(); });
+    EXPECT_EQ(tryConvert(*word).code, Code::Failed);
+}
+
 TEST(Conversion, TheExportersIdleSlotsLeaveItAlive) {
     const auto word = office::Application::open(threePages());
     word->document().on(mso::word::Document::kExportAsFixedFormat, [](auto... arguments) {
