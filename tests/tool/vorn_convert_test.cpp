@@ -139,6 +139,47 @@ TEST_F(Tool, AFailureIsOneLineWithFileAndCauseAndLeavesTheOlderFile) {
     EXPECT_THAT(unwritable.err, HasSubstr("missing/out.pdf: "));
 }
 
+TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
+    const std::filesystem::path folder = scratchDir();
+    const std::string page = write("page.emf", pageSaying(u"kept"));
+    const std::string description = write("export.json", R"({"application": "word", "calls": [{"page": "page.emf"}]})");
+    const std::string jobOptions = write("own.joboptions", contentsOf(sourceDir() / "presets/standard.joboptions"));
+    const std::string registry = write("own.reg", "Windows Registry Editor Version 5.00\n");
+    std::filesystem::create_directory(folder / "sub");
+    runCommand({"ln", "-s", "page.emf", (folder / "symbolic.emf").string()});
+    runCommand({"ln", (folder / "page.emf").string(), (folder / "hard.emf").string()});
+    ASSERT_TRUE(std::filesystem::exists(folder / "symbolic.emf") && std::filesystem::exists(folder / "hard.emf"));
+
+    const struct {
+        std::filesystem::path output;
+        Words inputs;
+        const char* role;
+    } cases[] = {
+        {page, {page}, "the input"},
+        {folder / "." / "page.emf", {page}, "the input"},
+        {folder / "sub" / ".." / "page.emf", {write("other.emf", pageSaying(u"other")), page}, "the input"},
+        {folder / "symbolic.emf", {page}, "the input"},
+        {folder / "hard.emf", {page}, "the input"},
+        {page, {(folder / "symbolic.emf").string()}, "the input"},
+        {description, {description}, "the description"},
+        {page, {description}, "the page"},
+        {jobOptions, {"--job-options", jobOptions, page}, "the job options"},
+        {registry, {"--registry", registry, page}, "the registry file"},
+    };
+    for (const auto& [output, inputs, role] : cases) {
+        Words line{VORN_CONVERT, "-o", output.string()};
+        line.insert(line.end(), inputs.begin(), inputs.end());
+        const CommandResult result = runCommand(line);
+        EXPECT_EQ(result.status, 2) << output;
+        EXPECT_THAT(result.err, ContainsRegex(std::string(": is ") + role + " .*, which the PDF would replace"))
+            << output;
+        EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
+    }
+    EXPECT_EQ(contentsOf(description), R"({"application": "word", "calls": [{"page": "page.emf"}]})");
+    EXPECT_EQ(contentsOf(registry), "Windows Registry Editor Version 5.00\n");
+    EXPECT_EQ(pageTexts(made({"--job-options", jobOptions, description})), Words{"kept"});
+}
+
 // A file of this size whose first bytes are those of a page's header, with the size of the whole file that it claims.
 std::filesystem::path sparseMetafile(const std::filesystem::path& file, std::uint32_t claimed, std::uintmax_t size) {
     std::vector<std::byte> header = pageSaying(u"x").bytes;
