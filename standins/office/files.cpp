@@ -1,8 +1,10 @@
 #include "standins/office/files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <span>
 
 #include "platform/emf_header.h"
 
