@@ -146,9 +146,14 @@ TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
     const std::string jobOptions = write("own.joboptions", contentsOf(sourceDir() / "presets/standard.joboptions"));
     const std::string registry = write("own.reg", "Windows Registry Editor Version 5.00\n");
     std::filesystem::create_directory(folder / "sub");
-    runCommand({"ln", "-s", "page.emf", (folder / "symbolic.emf").string()});
-    runCommand({"ln", (folder / "page.emf").string(), (folder / "hard.emf").string()});
-    ASSERT_TRUE(std::filesystem::exists(folder / "symbolic.emf") && std::filesystem::exists(folder / "hard.emf"));
+    // Wine follows a link of the machine's even to delete it, so that link lies apart, where the next run of this test
+    // can take it away first.
+    const std::filesystem::path links = buildDir() / "scratch-links", symbolic = links / "symbolic.emf";
+    runCommand({"rm", "-rf", links.string()});
+    std::filesystem::create_directory(links);
+    runCommand({"ln", "-s", page, symbolic.string()});
+    runCommand({"ln", page, (folder / "hard.emf").string()});
+    ASSERT_TRUE(std::filesystem::exists(symbolic) && std::filesystem::exists(folder / "hard.emf"));
 
     const struct {
         std::filesystem::path output;
@@ -158,9 +163,9 @@ TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
         {page, {page}, "the input"},
         {folder / "." / "page.emf", {page}, "the input"},
         {folder / "sub" / ".." / "page.emf", {write("other.emf", pageSaying(u"other")), page}, "the input"},
-        {folder / "symbolic.emf", {page}, "the input"},
+        {symbolic, {page}, "the input"},
         {folder / "hard.emf", {page}, "the input"},
-        {page, {(folder / "symbolic.emf").string()}, "the input"},
+        {page, {symbolic.string()}, "the input"},
         {description, {description}, "the description"},
         {page, {description}, "the page"},
         {jobOptions, {"--job-options", jobOptions, page}, "the job options"},
@@ -178,6 +183,7 @@ TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
     EXPECT_EQ(contentsOf(description), R"({"application": "word", "calls": [{"page": "page.emf"}]})");
     EXPECT_EQ(contentsOf(registry), "Windows Registry Editor Version 5.00\n");
     EXPECT_EQ(pageTexts(made({"--job-options", jobOptions, description})), Words{"kept"});
+    runCommand({"rm", "-rf", links.string()});
 }
 
 // A file of this size whose first bytes are those of a page's header, with the size of the whole file that it claims.
