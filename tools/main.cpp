@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <new>
 
 #include "platform/file.h"
+#include "platform/file_identity.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "standins/addin/automation/addin.h"
@@ -61,10 +63,47 @@ const char16_t* programNameOf(office::Kind application) {
     return application == office::Kind::Word ? u"WINWORD.EXE" : u"POWERPNT.EXE";
 }
 
-addin::Outcome convert(const CommandLine& line, office::Application& application, addin::Request request) {
-    // The program lies in bin/ of the product's folder.
-    const addin::Installation installation(
-        platform::toNativePath(platform::executablePath()).parent_path().parent_path());
+// A file that the PDF is made from, and what it is to the user.
+struct Input {
+    const char* role;
+    std::filesystem::path file;
+};
+
+std::vector<Input> inputsOf(const CommandLine& line, const office::Description& description,
+                            const std::filesystem::path& jobOptions) {
+    std::vector<Input> inputs{{"the job options", jobOptions}};
+    if (!line.registry.empty()) inputs.push_back({"the registry file", line.registry});
+    if (line.hasDescription()) inputs.push_back({"the description", line.inputs.front()});
+    const auto addPages = [&](const office::Calls& calls) {
+        for (const office::Call& call : calls) {
+            const auto* page = std::get_if<office::Page>(&call);
+            if (page && !page->file.empty())
+                inputs.push_back({line.hasDescription() ? "the page" : "the input", page->file});
+        }
+    };
+    addPages(description.calls);
+    for (const office::Sheet& sheet : description.sheets) addPages(sheet.calls);
+    for (const office::Slide& slide : description.slides) addPages(slide.calls);
+    return inputs;
+}
+
+// The PDF is renamed into place once it is saved, so it would replace a file of the same identity, whatever its name.
+std::optional<std::string> refusalToReplace(const std::vector<Input>& inputs, const std::filesystem::path& output) {
+    const auto identityOf = [](const std::filesystem::path& file) {
+        return platform::identifyFile(platform::fromNativePath(file));
+    };
+    const auto replaced = identityOf(output);
+    if (!replaced) return std::nullopt;
+    for (const auto& [role, file] : inputs) {
+        if (identityOf(file) != replaced) continue;
+        return "-o " + office::displayName(output) + ": is " + role + " " + office::displayName(file) +
+               ", which the PDF would replace";
+    }
+    return std::nullopt;
+}
+
+addin::Outcome convert(const CommandLine& line, const addin::Installation& installation,
+                       office::Application& application, addin::Request request) {
     if (!line.registry.empty()) importRegistry(line.registry);
     platform::poseAs(programNameOf(application.description().application));
 
@@ -89,7 +128,18 @@ void addShortfalls(const CommandLine& line, const addin::Request& request, addin
 }
 
 Code run(const CommandLine& line) {
+    // The program lies in bin/ of the product's folder.
+    const addin::Installation installation(
+        platform::toNativePath(platform::executablePath()).parent_path().parent_path());
     const auto application = office::Application::open(describe(line));
+    const std::filesystem::path& jobOptions = line.request.jobOptions;
+    const auto inputs = inputsOf(line, application->description(),
+                                 jobOptions.empty() ? installation.preset(line.request.standard) : jobOptions);
+    if (const auto refusal = refusalToReplace(inputs, line.output)) {
+        printLine(*refusal);
+        return Code::BadArguments;
+    }
+
     addin::Request request = line.request;
     request.tags = request.tags && line.hasDescription();
     try {
@@ -99,7 +149,7 @@ Code run(const CommandLine& line) {
         return Code::BadArguments;
     }
 
-    addin::Outcome outcome = convert(line, *application, request);
+    addin::Outcome outcome = convert(line, installation, *application, request);
     if (outcome.failure) {
         print(gInterrupted && outcome.code == Code::Cancelled ? office::Problem{{}, "cancelled"} : *outcome.failure,
               line);
@@ -114,11 +164,16 @@ Code run(const CommandLine& line) {
 int runProgram(int argc, char** argv) {
     std::signal(SIGINT, onInterrupt);
     Code code = Code::Success;
+    std::optional<CommandLine> line;
     try {
-        if (const std::optional<CommandLine> line = parseCommandLine(argc, argv)) code = run(*line);
+        line = parseCommandLine(argc, argv);
+        if (line) code = run(*line);
     } catch (const UsageError& error) {
         printLine(std::string(error.what()) + " (see --help)");
         code = Code::BadArguments;
+    } catch (const std::bad_alloc&) {
+        printLine((line ? office::displayName(line->inputs.front()) + ": " : "") + "there is not enough memory");
+        code = Code::Failed;
     } catch (const std::exception& error) {
         printLine(error.what());
         code = Code::Failed;

@@ -25,6 +25,7 @@ inline constexpr auto kVornFinishingRefused = static_cast<HRESULT>(0x80040202);
 inline constexpr auto kVornFontNotEmbeddable = static_cast<HRESULT>(0x80040203);
 inline constexpr auto kVornPdfaViolation = static_cast<HRESULT>(0x80040204);
 
+// VornEngineConvertDoc answers BadArguments for any value that is not listed here.
 enum class PDFConformance : std::uint32_t {
     None = 0,
     A1a = 1,

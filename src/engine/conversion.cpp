@@ -18,8 +18,8 @@ bool areValid(VornDocType docType, const VornConversionOptions& options, const V
     // The sizes come first, because a shorter record may end before the fields that follow.
     return result.structSize == sizeof result && options.structSize == sizeof options && options.jobOptionsPath &&
            context.application && context.addin && context.outputPath &&
-           context.contextFlags <= VornOfficeContext::kValidFlags && docType >= VornDocType::Word &&
-           docType <= VornDocType::PowerPoint;
+           context.contextFlags <= VornOfficeContext::kValidFlags && options.conformance <= PDFConformance::X3 &&
+           docType >= VornDocType::Word && docType <= VornDocType::PowerPoint;
 }
 
 CVornDocExporter::Owner makeExporter(VornDocType docType, const ExportRequest& request) {

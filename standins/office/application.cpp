@@ -1,5 +1,7 @@
 #include "standins/office/application.h"
 
+#include <new>
+
 #include "platform/metafile.h"
 #include "standins/office/excel.h"
 #include "standins/office/files.h"
@@ -68,7 +70,7 @@ HRESULT Application::replay(IMsoDocExporter& exporter, const Call& next) {
 }
 
 std::vector<std::byte> Application::render(const Page& page) const {
-    return page.bytes.empty() ? readFile(page.file) : page.bytes;
+    return page.bytes.empty() ? readMetafile(page.file) : page.bytes;
 }
 
 HRESULT Application::exportPage(IMsoDocExporter& exporter, const Page& page) {
@@ -78,6 +80,8 @@ HRESULT Application::exportPage(IMsoDocExporter& exporter, const Page& page) {
         metafile = vorn::platform::metafileFromBytes(render(page));
     } catch (const FileError& error) {
         return giveUp(error.cause, page.file);
+    } catch (const std::bad_alloc&) {
+        return giveUp("there is not enough memory to export it", page.file);
     }
     if (!metafile) return giveUp("not an enhanced metafile, or cut short", page.file);
 

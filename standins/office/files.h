@@ -18,6 +18,11 @@ struct FileError : std::runtime_error {
 // A path as messages show it, in UTF-8.
 std::string displayName(const std::filesystem::path& file);
 
+// The whole file. Memory that cannot be had is a FileError too.
 std::vector<std::byte> readFile(const std::filesystem::path& file);
+
+// As many bytes as the header record says that the metafile holds, and no more. A file that does not begin with such a
+// header, or is shorter than it says, gives what was read of it, which is no metafile.
+std::vector<std::byte> readMetafile(const std::filesystem::path& file);
 
 }  // namespace office

@@ -116,10 +116,12 @@ HRESULT Object::queryInterface(IDispatch* face, REFIID iid, void** out) noexcept
 
 HRESULT Object::getIdsOfNames(IDispatch* face, REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) noexcept {
     if (count != 1) return E_INVALIDARG;
-    const auto& known = of(face).fNames;
-    const auto name = known.find(vorn::platform::lowerAscii(vorn::platform::fromOle(names[0])));
-    *ids = name == known.end() ? DISPID_UNKNOWN : name->second;
-    return name == known.end() ? DISP_E_UNKNOWNNAME : S_OK;
+    return hresultOf([&] {
+        const auto& known = of(face).fNames;
+        const auto name = known.find(vorn::platform::lowerAscii(vorn::platform::fromOle(names[0])));
+        *ids = name == known.end() ? DISPID_UNKNOWN : name->second;
+        return name == known.end() ? DISP_E_UNKNOWNNAME : S_OK;
+    });
 }
 
 HRESULT Object::invoke(IDispatch* face, DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
@@ -129,12 +131,10 @@ HRESULT Object::invoke(IDispatch* face, DISPID id, REFIID, LCID, WORD flags, DIS
 
     for (const auto& [key, member] : of(face).fMembers) {
         if (key.first != id || !(key.second & flags)) continue;
-        try {
+        return hresultOf([&] {
             Variant value = member(Arguments(*parameters));
             return result ? give(std::move(value), result) : S_OK;
-        } catch (const ComError& error) {
-            return error.result();
-        }
+        });
     }
     return DISP_E_MEMBERNOTFOUND;
 }

@@ -7,6 +7,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,14 +105,24 @@ private:
 
     Object& setEntry(std::size_t index, mso::AnyEntry entry);
 
-    // An exception that comes this far ends the program, as it would in Office.
-    template <std::size_t Index, class... Parameters>
-    static HRESULT callHandler(IDispatch* face, Parameters... arguments) noexcept {
+    // A failed call answers its HRESULT, and memory that cannot be had E_OUTOFMEMORY. Any other exception that comes
+    // this far ends the program, as it would in Office.
+    template <class Body>
+    static HRESULT hresultOf(Body body) noexcept {
         try {
-            return std::any_cast<std::function<HRESULT(Parameters...)>&>(of(face).fHandlers.at(Index))(arguments...);
+            return body();
         } catch (const ComError& error) {
             return error.result();
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
         }
+    }
+
+    template <std::size_t Index, class... Parameters>
+    static HRESULT callHandler(IDispatch* face, Parameters... arguments) noexcept {
+        return hresultOf([&] {
+            return std::any_cast<std::function<HRESULT(Parameters...)>&>(of(face).fHandlers.at(Index))(arguments...);
+        });
     }
 
     static HRESULT queryInterface(IDispatch* face, REFIID iid, void** out) noexcept;

@@ -50,6 +50,9 @@ TEST(Conversion, AnyWrongArgumentIsRefusedBeforeOfficeIsCalled) {
         {"result size", [](Records& r) { r.result.structSize = 71; }},
         {"options size", [](Records& r) { r.options.structSize = 89; }},
         {"flags", [](Records& r) { r.context.contextFlags = 4; }},
+        {"conformance 9", [](Records& r) { r.options.conformance = PDFConformance{9}; }},
+        {"conformance 99", [](Records& r) { r.options.conformance = PDFConformance{99}; }},
+        {"conformance 0xFFFFFFFF", [](Records& r) { r.options.conformance = PDFConformance{0xFFFFFFFF}; }},
     };
     for (const auto& [name, spoil] : cases) {
         const Conversion made = tryConvert(threePages(), {.adjust = spoil});
@@ -108,6 +111,15 @@ TEST(Conversion, TheExportCallsAnswerDecidesTheCode) {
         word->document().refuse(mso::word::Document::kExportAsFixedFormat, answer);
         EXPECT_EQ(tryConvert(*word).code, code);
     }
+}
+
+TEST(Conversion, OfficeRunningOutOfMemoryFailsOnlyTheCallThatDid) {
+    const auto word = office::Application::open(threePages());
+    word->document().on(u"ComputeStatistics", DISPATCH_METHOD,
+                        [](const office::Arguments&) -> office::Variant { throw std::bad_alloc(); });
+    EXPECT_EQ(tryConvert(*word).code, Code::Success);
+    word->document().on(mso::word::Document::kExportAsFixedFormat, [](auto...) -> HRESULT { throw std::bad_alloc(); });
+    EXPECT_EQ(tryConvert(*word).code, Code::Failed);
 }
 
 TEST(Conversion, TheExportersIdleSlotsLeaveItAlive) {

@@ -40,7 +40,7 @@ TEST(LinkTargets, RelativeTargetsJoinTheHyperlinkBase) {
         // These are not relative.
         {R"(D:\base)", longest + "a", longest + "a"},
         {R"(D:\base)", R"(E:\a.docx)", R"(E:\a.docx)"},
-        {R"(D:\base)", R"(\\server\share\a.docx)", R"(\\server\share\a.docx)"},
+        {R"(D:\base)", R"(\\server\share\a.docx)", "file://server/share/a.docx"},
         {R"(D:\base)", "mailto:a@example.org", "mailto:a@example.org"},
         {R"(D:\base)", "WWW.example.org", "WWW.example.org"},
     });
@@ -76,6 +76,31 @@ TEST(LinkTargets, FileUrlsBecomePathsButSharesStayUrls) {
     expectResolutions({{"", "file://server/share/a.docx", R"(\\server\share\a.docx)"}, {"", tooLong, tooLong}});
 }
 
+TEST(LinkTargets, AShareIsOneTargetHoweverItIsWritten) {
+    struct Case {
+        std::string base, target, off, on;
+    };
+    const Case cases[] = {
+        {"", "file://server/share/a.docx", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
+        {"", R"(\\server\share\a.docx#_Toc1)", "file://server/share/a.docx#_Toc1", R"(\\server\share\a.docx#_Toc1)"},
+        {"", "//server/share/a.docx", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
+        {"", R"(/\server/share\a.docx)", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
+        {"", R"(\\?\UNC\server\share\a.docx)", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
+        {"https://example.org", "//server/share/a.docx", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
+        {R"(\\server\base)", "a.docx", "file://server/base/a.docx", R"(\\server\base\a.docx)"},
+        // These name no server.
+        {"", R"(\\?\C:\a.docx)", R"(\\?\C:\a.docx)", R"(\\?\C:\a.docx)"},
+        {"", R"(\\\a.docx)", R"(\\\a.docx)", R"(\\\a.docx)"},
+    };
+    for (const bool on : {false, true}) {
+        const FeatureSwitch launchShares(u"4179073", on);
+        for (const auto& [base, target, off, launched] : cases) {
+            const LinkTarget resolved = ResolveLinkTarget(fromUtf8(target), fromUtf8(base), u"");
+            EXPECT_EQ(toUtf8(resolved.text), on ? launched : off) << base << " + " << target;
+        }
+    }
+}
+
 TEST(LinkTargets, OnlyALinkIntoATableOfContentsNeedsItsFile) {
     const std::filesystem::path existing = scratchDir() / "notes#_Toc1.txt";
     std::ofstream(existing).put('x');
@@ -84,6 +109,8 @@ TEST(LinkTargets, OnlyALinkIntoATableOfContentsNeedsItsFile) {
     EXPECT_TRUE(PassesFragmentTest(uR"(C:\missing.docx)"));
     EXPECT_TRUE(PassesFragmentTest(uR"(C:\missing.docx#_Toc1#Summary)"));
     EXPECT_FALSE(PassesFragmentTest(uR"(C:\missing.docx#_TOC123)"));
+    EXPECT_TRUE(PassesFragmentTest(uR"(\\server\share\a.docx#Summary)"));
+    EXPECT_FALSE(PassesFragmentTest(uR"(\\server\share\a.docx#_Toc1)"));
 }
 
 TEST(LinkTargets, EscapingKeepsWhatIsEscapedAlready) {

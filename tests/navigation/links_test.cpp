@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tests/conversion_support/conversion.h"
+#include "tests/navigation/existence_checks.h"
 #include "tests/navigation/saved_navigation.h"
 #include "tests/pdf_support/readers.h"
 #include "tests/pdf_support/tags.h"
@@ -50,6 +51,42 @@ TEST(Links, FilesBesideTheDocumentAreNamedFromThePdf) {
 
     document.hyperlinkBase = u"https://example.org/files/";
     EXPECT_EQ(linksOf(convert(document).pdf).at(0), "URI https://example.org/files/Pl%20an.xlsx");
+}
+
+TEST(Links, ASharedFileIsNeverLookedUpAndIsLaunchedOnlyWhereSharesMayBe) {
+    office::Description onShare = wordDocument({pageLinkingTo({
+        uR"(\\host\share\notes.docx#_Toc9)",
+        u"//host/share/other.docx#_Toc2",
+        u"file://host/share/tool.exe",
+        uR"(\\host\share\tool.exe)",
+        uR"(\\?\UNC\host\share\tool.exe)",
+        u"beside.docx#_Toc1",
+        uR"(C:\missing.docx#_Toc1)",
+    })});
+    onShare.fullName = uR"(\\host\share\report.docx)";
+    office::Description withShareBase = wordDocument({pageLinkingTo({u"a.docx"})});
+    withShareBase.hyperlinkBase = uR"(\\host\docs)";
+    const std::string tool = "file://host/share/tool.exe";
+    const std::string launchTool = R"(Launch \\host\share\tool.exe)";
+    takeExistenceChecks();
+
+    {
+        const FeatureSwitch launchShares(u"4179073", false);
+        EXPECT_THAT(linksOf(convert(onShare).pdf),
+                    ElementsAre("URI file://host/share/notes.docx#_Toc9", "URI file://host/share/other.docx#_Toc2",
+                                "URI " + tool, "URI " + tool, "URI " + tool));
+        EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre("URI file://host/docs/a.docx"));
+        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(5));
+    }
+    const FeatureSwitch launchShares(u"4179073", true);
+    // Whether a link into a shared file's table of contents leads anywhere could only be learnt from the server.
+    EXPECT_THAT(linksOf(convert(onShare).pdf), ElementsAre(launchTool, launchTool, launchTool));
+    EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre(R"(Launch \\host\docs\a.docx)"));
+
+    // The link to this machine shows that the questions are seen.
+    if (const auto checks = takeExistenceChecks()) {
+        EXPECT_THAT(*checks, ElementsAre(R"(C:\missing.docx#_Toc1)", R"(C:\missing.docx#_Toc1)"));
+    }
 }
 
 TEST(Links, UnderAStandardTheyPrintAndLaunchNothing) {

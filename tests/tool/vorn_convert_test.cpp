@@ -1,6 +1,8 @@
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "platform/emf_header.h"
 #include "tests/engine/fixtures.h"
 #include "tests/support/folders.h"
 
@@ -10,6 +12,7 @@ namespace {
 using Words = std::vector<std::string>;
 using testing::AllOf;
 using testing::ContainsRegex;
+using testing::StartsWith;
 
 std::string exampleFile(const char* name) { return (sourceDir() / "examples" / name / "export.json").string(); }
 
@@ -134,6 +137,95 @@ TEST_F(Tool, AFailureIsOneLineWithFileAndCauseAndLeavesTheOlderFile) {
     const CommandResult unwritable = runCommand({VORN_CONVERT, "-o", missing + "/out.pdf", good});
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_THAT(unwritable.err, HasSubstr("missing/out.pdf: "));
+}
+
+TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
+    const std::filesystem::path folder = scratchDir();
+    const std::string page = write("page.emf", pageSaying(u"kept"));
+    const std::string description = write("export.json", R"({"application": "word", "calls": [{"page": "page.emf"}]})");
+    const std::string jobOptions = write("own.joboptions", contentsOf(sourceDir() / "presets/standard.joboptions"));
+    const std::string registry = write("own.reg", "Windows Registry Editor Version 5.00\n");
+    std::filesystem::create_directory(folder / "sub");
+    // Wine follows a link of the machine's even to delete it, so that link lies apart, where the next run of this test
+    // can take it away first.
+    const std::filesystem::path links = buildDir() / "scratch-links", symbolic = links / "symbolic.emf";
+    runCommand({"rm", "-rf", links.string()});
+    std::filesystem::create_directory(links);
+    runCommand({"ln", "-s", page, symbolic.string()});
+    runCommand({"ln", page, (folder / "hard.emf").string()});
+    ASSERT_TRUE(std::filesystem::exists(symbolic) && std::filesystem::exists(folder / "hard.emf"));
+
+    const struct {
+        std::filesystem::path output;
+        Words inputs;
+        const char* role;
+    } cases[] = {
+        {page, {page}, "the input"},
+        {folder / "." / "page.emf", {page}, "the input"},
+        {folder / "sub" / ".." / "page.emf", {write("other.emf", pageSaying(u"other")), page}, "the input"},
+        {symbolic, {page}, "the input"},
+        {folder / "hard.emf", {page}, "the input"},
+        {page, {symbolic.string()}, "the input"},
+        {description, {description}, "the description"},
+        {page, {description}, "the page"},
+        {jobOptions, {"--job-options", jobOptions, page}, "the job options"},
+        {registry, {"--registry", registry, page}, "the registry file"},
+    };
+    for (const auto& [output, inputs, role] : cases) {
+        Words line{VORN_CONVERT, "-o", output.string()};
+        line.insert(line.end(), inputs.begin(), inputs.end());
+        const CommandResult result = runCommand(line);
+        EXPECT_EQ(result.status, 2) << output;
+        EXPECT_THAT(result.err, ContainsRegex(std::string(": is ") + role + " .*, which the PDF would replace"))
+            << output;
+        EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
+    }
+    EXPECT_EQ(contentsOf(description), R"({"application": "word", "calls": [{"page": "page.emf"}]})");
+    EXPECT_EQ(contentsOf(registry), "Windows Registry Editor Version 5.00\n");
+    EXPECT_EQ(pageTexts(made({"--job-options", jobOptions, description})), Words{"kept"});
+    runCommand({"rm", "-rf", links.string()});
+}
+
+// A file of this size whose first bytes are those of a page's header, with the size of the whole file that it claims.
+std::filesystem::path sparseMetafile(const std::filesystem::path& file, std::uint32_t claimed, std::uintmax_t size) {
+    std::vector<std::byte> header = pageSaying(u"x").bytes;
+    header.resize(sizeof(platform::EmfHeaderRecord));
+    std::memcpy(header.data() + offsetof(platform::EmfHeaderRecord, fileSize), &claimed, sizeof claimed);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header.data()), std::ssize(header));
+    std::filesystem::resize_file(file, size);
+    return file;
+}
+
+TEST_F(Tool, ReadsNoMoreThanAMetafileClaimsAndEndsInOneLineWhenMemoryRunsOut) {
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "needs a child process under a limit of its address space, which Wine and ASan outgrow";
+#endif
+    constexpr std::uint32_t kHuge = 3'000'000'000, kLarge = 300'000'000;
+    const std::filesystem::path text = scratchDir() / "text.emf";
+    std::ofstream(text) << "Dear Sir";
+    std::filesystem::resize_file(text, kHuge);
+
+    const struct {
+        std::filesystem::path file;
+        int megabytes;
+        const char* line;
+    } cases[] = {
+        {text, 100, "text.emf: not an enhanced metafile"},
+        {sparseMetafile(scratchDir() / "short.emf", kHuge, 100), 100,
+         "short.emf: not an enhanced metafile, or cut short"},
+        {sparseMetafile(scratchDir() / "huge.emf", kHuge, kHuge), 1000, "huge.emf: there is not enough memory"},
+        // Read whole, but in want of memory as the application or the engine copies it.
+        {sparseMetafile(scratchDir() / "large.emf", kLarge, kLarge), 400, "large.emf: "},
+        {scratchDir() / "large.emf", 700, "large.emf: "},
+    };
+    for (const auto& [file, megabytes, line] : cases) {
+        const std::string limit = "ulimit -v " + std::to_string(megabytes * 1024) + " && exec \"$0\" \"$@\"";
+        const CommandResult result =
+            runCommand({"sh", "-c", limit, VORN_CONVERT, "-o", fOutput.string(), file.string()});
+        EXPECT_EQ(result.status, 3) << line;
+        EXPECT_THAT(result.err, StartsWith("vorn-convert: " + (scratchDir() / line).string())) << result.err;
+        EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
+    }
 }
 
 TEST_F(Tool, WarnsOnceOfAMissingFace) {

@@ -16,12 +16,42 @@ constexpr std::u16string_view kUrlPrefixes[] = {u"www.",   u"http:",  u"mailto:"
                                                 u"ftp:",   u"news:",  u"telnet:",     u"wais:",
                                                 u"notes:", u"score:", u"javascript:", u"gopher:"};
 
+constexpr bool isSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+// \\?\ and \\.\ begin a path of the device namespace, which names no server by itself.
+bool isDevicePath(std::u16string_view path) {
+    return path.size() >= 4 && (path[2] == u'?' || path[2] == u'.') && isSeparator(path[3]);
+}
+
+// The \\server\share\... form of a path that names a server, with either separator or through the device namespace.
+std::optional<std::u16string> sharePath(std::u16string_view path) {
+    if (!MayReachAnotherMachine(path)) return std::nullopt;
+    std::u16string share(path);
+    std::ranges::replace(share, u'/', u'\\');
+    constexpr std::u16string_view kDeviceShare = uR"(UNC\)";
+    if (isDevicePath(share) && platform::startsWithIgnoringCase(std::u16string_view(share).substr(4), kDeviceShare)) {
+        share.erase(2, 2 + kDeviceShare.size());
+    }
+    if (share.size() < 3 || isSeparator(share[2]) || isDevicePath(share)) return std::nullopt;
+    return share;
+}
+
+// Unless shared files may be launched, a share is named by its file URL, which a reader opens only when asked to.
+std::u16string resolveShare(std::u16string share) {
+    if (IsFeatureEnabled(kLaunchSharedFilesSwitch, FeatureDefault::Off)) return share;
+    std::ranges::replace(share, u'\\', u'/');
+    return u"file:" + share;
+}
+
 std::u16string resolveFileUrl(std::u16string_view url) {
     std::optional<std::u16string> path = platform::pathFromFileUrl(url);
     if (!path) return std::u16string(url);
-    if (!platform::isUncPath(*path) || IsFeatureEnabled(kLaunchSharedFilesSwitch, FeatureDefault::Off)) return *path;
-    std::ranges::replace(*path, u'\\', u'/');
-    return u"file:" + *path;
+    return platform::isUncPath(*path) ? resolveShare(std::move(*path)) : *path;
+}
+
+std::u16string resolvePath(std::u16string path) {
+    std::optional<std::u16string> share = sharePath(path);
+    return share ? resolveShare(std::move(*share)) : path;
 }
 
 std::u16string joinToBase(std::u16string_view base, std::u16string_view target) {
@@ -57,7 +87,8 @@ bool needsEscape(std::string_view rest, EscapeMode mode) {
 LinkTarget ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
                              std::u16string_view documentPath) {
     if (platform::isFileUrl(target)) return {resolveFileUrl(target)};
-    if (!hyperlinkBase.empty() && IsRelativeFileTarget(target)) return {joinToBase(hyperlinkBase, target)};
+    if (MayReachAnotherMachine(target)) return {resolvePath(std::u16string(target))};
+    if (!hyperlinkBase.empty() && IsRelativeFileTarget(target)) return {resolvePath(joinToBase(hyperlinkBase, target))};
     if (isBareFileName(target)) {
         // Office names a document on a web server by its URL.
         if (platform::isUrl(documentPath))
@@ -82,10 +113,17 @@ bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target) {
     return docType == VornDocType::Excel && target.find(u"http://[") != std::u16string_view::npos;
 }
 
+bool MayReachAnotherMachine(std::u16string_view path) {
+    return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);
+}
+
 bool PassesFragmentTest(std::u16string_view path) {
     const std::size_t fragment = path.rfind(u'#');
-    return fragment == std::u16string_view::npos ||
-           !platform::startsWithIgnoringCase(path.substr(fragment), u"#_Toc") || platform::pathExists(path);
+    if (fragment == std::u16string_view::npos || !platform::startsWithIgnoringCase(path.substr(fragment), u"#_Toc")) {
+        return true;
+    }
+    // Asking would have the system look the file up on the server, and hand it the user's credentials.
+    return !MayReachAnotherMachine(path) && platform::pathExists(path);
 }
 
 std::string PercentEscape(std::string_view bytes, EscapeMode mode) {

@@ -1,0 +1,19 @@
+// Which file a name leads to, however it leads there: through a symbolic or a hard link, "." or "..".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vorn::platform {
+
+struct FileIdentity {
+    std::uint64_t volume, file;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// Nothing when there is no such file, or it cannot be looked at.
+std::optional<FileIdentity> identifyFile(std::u16string_view path);
+
+}  // namespace vorn::platform

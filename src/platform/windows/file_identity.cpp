@@ -1,0 +1,36 @@
+#include "platform/file_identity.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/windows/wide.h"
+
+namespace vorn::platform {
+namespace {
+
+struct CloseFileHandle {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using OpenFileHandle = std::unique_ptr<void, CloseFileHandle>;
+
+// Null when the file cannot be opened. It is opened for no access at all, which no sharing mode stands against, and
+// may be a folder.
+OpenFileHandle openForQuestions(std::u16string_view path) {
+    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE file =
+        CreateFileW(toWide(path).c_str(), 0, kAnySharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return OpenFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+}  // namespace
+
+std::optional<FileIdentity> identifyFile(std::u16string_view path) {
+    const OpenFileHandle file = openForQuestions(path);
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!file || !GetFileInformationByHandle(file.get(), &information)) return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
+}
+
+}  // namespace vorn::platform
