@@ -12,11 +12,15 @@ namespace {
 // Not a failure: the player asks for a second attempt.
 constexpr HRESULT kPlayAgain = S_FALSE;
 
+platform::Checked<PageGeometry> geometryOf(HENHMETAFILE metafile) {
+    const auto header = platform::readMetafileHeader(metafile);
+    return header ? PageGeometry::of(*header) : platform::Checked<PageGeometry>::refused(header.cause());
+}
+
 }  // namespace
 
 HRESULT EmfToPdfConv::addPageFromEmf(HENHMETAFILE metafile) {
-    const auto header = platform::readMetafileHeader(metafile);
-    const auto geometry = header ? PageGeometry::of(*header) : std::nullopt;
+    const auto geometry = geometryOf(metafile);
     if (!geometry) {
         LogEngineMessage("EmfToPdfConv::addPageFromEmf:Failed to get the exact page media box from EMF header.");
         return E_FAIL;
