@@ -10,8 +10,11 @@
 namespace vorn::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::Field;
+using testing::Optional;
 
 // Header fields of an enhanced metafile, by their byte offset.
 enum HeaderField { kBounds = 8, kFrame = 24, kDevicePixels = 72, kDeviceMillimetres = 80 };
@@ -146,6 +149,27 @@ TEST(PageSize, AFrameWithoutASizeGivesWayToTheBounds) {
         EXPECT_THAT(mediaBoxes(made.pdf), ElementsAre("[ 48 0 96 48 ]"));
         const PagePicture picture = renderPage(made.pdf);
         for (const int at : {1, 24, 46}) EXPECT_THAT(picture.at(at, at), ElementsAre(255, 0, 0)) << at;
+    }
+}
+
+TEST(PageSize, APageThatHasNoSizeIsRefusedWithTheFieldsAtFault) {
+    const std::pair<Changes, const char*> kCases[] = {
+        {{{kFrame, {0, 0, 0, 0}}, {kBounds, {0, 0, -1, -1}}},
+         "its frame and its bounds have no size (rclFrame = {0, 0, 0, 0}, rclBounds = {0, 0, -1, -1})"},
+        {{{kDeviceMillimetres, {254, 0}}}, "its reference device has no size (szlMillimeters.cy = 0)"},
+        {{{kFrame, {0, 0, 2000000000, 3387}}},
+         "its page would reach beyond 32767 points (rclFrame = {0, 0, 2000000000, 3387})"},
+    };
+    for (const auto& [fields, cause] : kCases) {
+        const std::filesystem::path file = scratchDir() / "refused.emf";
+        const office::Page damaged = withFields(emf::Page(96, 96).fill({0, 0, 96, 96}, 0), fields);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(damaged.bytes.data()), std::ssize(damaged.bytes));
+
+        const Conversion made = tryConvert(documentOf({{file}}));
+        EXPECT_EQ(made.code, Code::Failed) << cause;
+        EXPECT_THAT(made.failure,
+                    Optional(AllOf(Field(&office::Problem::file, file), Field(&office::Problem::cause, cause))));
     }
 }
 

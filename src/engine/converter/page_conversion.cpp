@@ -1,4 +1,5 @@
 // From one metafile to one page.
+#include "binding/error.h"
 #include "engine/converter/emf_to_pdf_conv.h"
 #include "engine/converter/page_dictionary.h"
 #include "engine/converter/table_cell_lines.h"
@@ -23,6 +24,7 @@ HRESULT EmfToPdfConv::addPageFromEmf(HENHMETAFILE metafile) {
     const auto geometry = geometryOf(metafile);
     if (!geometry) {
         LogEngineMessage("EmfToPdfConv::addPageFromEmf:Failed to get the exact page media box from EMF header.");
+        ReportError((std::string(kPageRefusedReport) + geometry.cause()).c_str(), "EmfToPdfConv");
         return E_FAIL;
     }
 
