@@ -75,7 +75,7 @@ Pictures picturesOf(const std::filesystem::path& file) {
         platform::readFile(platform::fromNativePath(file)).value_or(std::vector<std::byte>());
     const auto header = platform::parseEmfHeaderRecord(bytes);
     const platform::Metafile metafile = platform::metafileFromBytes(bytes);
-    if (!header || !header->hasReferenceDevice() || !metafile) {
+    if (!header || header->lacksReferenceDevice() || !metafile) {
         ADD_FAILURE() << file << " is no metafile";
         return {};
     }
@@ -154,7 +154,7 @@ std::filesystem::path soundMetafile(std::string_view name) {
 
 struct Tolerance {
     const char* file;
-    double mean, worst;
+    double mean, worst = 255;
 };
 
 // Pictures of about 55 by 55 pixels of a screen, drawn in hundredths of a millimetre.
@@ -171,6 +171,50 @@ TEST(Gdi, SmallPicturesSitWhereGdiPutsThem) {
         EXPECT_LE(difference.mean, mean) << file;
         EXPECT_LE(difference.worst, worst) << file;
         if (difference.mean > mean || difference.worst > worst) keep(pictures, file);
+    }
+}
+
+// The mean difference of each page as measured, with a little to spare: a change that takes pages further from GDI's
+// shows.
+// clang-format off
+constexpr Tolerance kOtherPages[] = {
+    // Drawn above the frame and upside down: GDI shows little or nothing of it, and the player brings the drawing in.
+    {"EA-test-file-001", 15}, {"EA-test-file-003", 16}, {"EA-test-file-005", 15.5}, {"EA-test-file-007", 17},
+    {"EA-test-file-009", 22}, {"EA-test-file-011", 21}, {"EA-test-file-013", 14.5}, {"EA-test-file-015", 21},
+    {"EA-test-file-030", 16.5}, {"EA-test-file-032", 10.5}, {"test-042", 91.5}, {"test-046", 91.5},
+    // Records that GDI under Wine leaves out, such as the small text records.
+    {"test-040", 18},
+    // Fine lines: ours are a device pixel wide, as GDI draws them on that device; here GDI draws them a pixel of the
+    // picture wide.
+    {"test-169", 16.5}, {"test-173", 56.5}, {"test-177", 9.5},
+    // Pens and fine grids that come out wider than GDI's; not looked into further.
+    {"test-118", 11}, {"test-150", 24},
+    // The others come close: what differs is mostly text, which Wine draws with fonts of its own, and the edges that
+    // a reader smooths.
+    {"EA-test-file-102", 3}, {"test-000", 4.5}, {"test-002", 6}, {"test-004", 6.5}, {"test-006", 6}, {"test-008", 2.5},
+    {"test-010", 2}, {"test-012", 1.5}, {"test-014", 3}, {"test-016", 3}, {"test-018", 7}, {"test-020", 6},
+    {"test-022", 6.5}, {"test-024", 9}, {"test-028", 2}, {"test-030", 0.5}, {"test-032", 5.5}, {"test-036", 7},
+    {"test-038", 0.5}, {"test-044", 7.5}, {"test-048", 1}, {"test-050", 4.5}, {"test-052", 5}, {"test-054", 6},
+    {"test-056", 7}, {"test-058", 9.5}, {"test-060", 3}, {"test-062", 6.5}, {"test-064", 5}, {"test-066", 5.5},
+    {"test-068", 3.5}, {"test-070", 6.5}, {"test-072", 6}, {"test-074", 8}, {"test-076", 6.5}, {"test-078", 7},
+    {"test-080", 5.5}, {"test-082", 6.5}, {"test-084", 4.5}, {"test-086", 5.5}, {"test-088", 5}, {"test-090", 5},
+    {"test-092", 3.5}, {"test-094", 7.5}, {"test-096", 9}, {"test-098", 6}, {"test-100", 6}, {"test-102", 7},
+    {"test-106", 7.5}, {"test-108", 3.5}, {"test-110", 9}, {"test-112", 5.5}, {"test-114", 6.5}, {"test-116", 7.5},
+    {"test-120", 4.5}, {"test-122", 6.5}, {"test-124", 1}, {"test-126", 7}, {"test-128", 8.5}, {"test-130", 5.5},
+    {"test-136", 6.5}, {"test-138", 3}, {"test-140", 6.5}, {"test-142", 5}, {"test-144", 6}, {"test-146", 6.5},
+    {"test-148", 5.5}, {"test-157", 2.5}, {"test-159", 2.5}, {"test-161", 2.5}, {"test-163", 1.5}, {"test-165", 5.5},
+    {"test-167", 2}, {"test-171", 3.5}, {"test-175", 4}, {"test-179", 3.5}, {"test-183", 0.5}, {"test-185", 0.5},
+};
+// clang-format on
+
+TEST(Gdi, OtherProgramsPagesStayAsCloseToGdisAsTheyAre) {
+    VORN_SKIP_WITHOUT_METAFILES();
+    for (const auto& [file, mean, worst] : kOtherPages) {
+        const Pictures pictures = picturesOf(soundMetafile(file));
+        const Difference difference = differenceOf(pictures);
+        std::printf("%s: mean %.2f, worst %.0f\n", file, difference.mean, difference.worst);
+        EXPECT_LE(difference.mean, mean) << file;
+        if (difference.mean > mean) keep(pictures, file);
     }
 }
 
