@@ -1,9 +1,9 @@
 #include "platform/emf_header.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 namespace vorn::platform {
@@ -38,10 +38,11 @@ float resolution(std::int32_t pixels, std::int32_t millimetres) {
     return static_cast<float>(pixels) * 25.4f / static_cast<float>(millimetres);
 }
 
-std::optional<std::int32_t> toPixels(std::int64_t hundredthsOfMillimetre, float dpi) {
+// Held at the limits of the type: a page of that size cannot be made anyway, which the converter says.
+std::int32_t toPixels(std::int64_t hundredthsOfMillimetre, float dpi) {
+    constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
     const double pixels = std::floor(static_cast<double>(hundredthsOfMillimetre) / 2540 * dpi + 0.5);
-    if (std::abs(pixels) > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(pixels);
+    return static_cast<std::int32_t>(std::clamp(pixels, -kLimit, kLimit));
 }
 
 }  // namespace
@@ -91,15 +92,10 @@ Checked<MetafileHeader> describeMetafile(std::span<const std::byte> bytes) {
     const MetafileHeader::Frame& frame = emf->frame;
     header.dpiX = resolution(emf->devicePixels.width, emf->deviceMillimetres.width);
     header.dpiY = resolution(emf->devicePixels.height, emf->deviceMillimetres.height);
-    const auto x = toPixels(frame.left, header.dpiX);
-    const auto y = toPixels(frame.top, header.dpiY);
-    const auto width = toPixels(std::int64_t{frame.right} - frame.left, header.dpiX);
-    const auto height = toPixels(std::int64_t{frame.bottom} - frame.top, header.dpiY);
-    if (!x || !y || !width || !height) {
-        return Refused::refused("its frame is too large for its reference device (" + describeField("rclFrame", frame) +
-                                ")");
-    }
-    std::tie(header.x, header.y, header.width, header.height) = std::tie(*x, *y, *width, *height);
+    header.x = toPixels(frame.left, header.dpiX);
+    header.y = toPixels(frame.top, header.dpiY);
+    header.width = toPixels(std::int64_t{frame.right} - frame.left, header.dpiX);
+    header.height = toPixels(std::int64_t{frame.bottom} - frame.top, header.dpiY);
 
     const auto plus = parseRecord<EmfPlusHeaderComment>(bytes.subspan(emf->size), kCommentRecord);
     if (plus && plus->signature == kEmfPlusSignature && plus->plusType == kEmfPlusHeader) {

@@ -10,7 +10,6 @@ using Type = MetafileHeader::Type;
 
 enum HeaderWord {
     kHeaderSize = 1,
-    kFrameRight = 8,
     kSignature = 10,
     kFileSize = 12,
     kDevicePixels = 18,
@@ -93,16 +92,13 @@ TEST(Metafiles, ShortOrDamagedOnesAreRefused) {
 }
 
 TEST(Metafiles, AHeaderThatCannotBeDescribedNamesTheFieldAtFault) {
-    using Changes = std::vector<std::pair<HeaderWord, std::int32_t>>;
-    const std::pair<Changes, const char*> kDamage[] = {
-        {{{kDevicePixels, 0}}, "its reference device has no size (szlDevice.cx = 0)"},
-        {{{kDeviceMillimetresHigh, -3}}, "its reference device has no size (szlMillimeters.cy = -3)"},
-        {{{kDeviceMillimetres, 1}, {kFrameRight, 0x7FFFFFFF}},
-         "its frame is too large for its reference device (rclFrame = {2540, 0, 2147483647, 27940})"},
+    const std::tuple<HeaderWord, std::int32_t, const char*> kDamage[] = {
+        {kDevicePixels, 0, "its reference device has no size (szlDevice.cx = 0)"},
+        {kDeviceMillimetresHigh, -3, "its reference device has no size (szlMillimeters.cy = -3)"},
     };
-    for (const auto& [changes, cause] : kDamage) {
+    for (const auto& [word, value, cause] : kDamage) {
         Words damaged = page();
-        for (const auto& [word, value] : changes) damaged[word] = value;
+        damaged[word] = value;
         const Checked<MetafileHeader> header = readMetafileHeader(open(damaged).get());
         EXPECT_FALSE(header);
         EXPECT_EQ(header.cause(), cause);
