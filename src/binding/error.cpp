@@ -20,6 +20,10 @@ const char* CVUSKError::what() const noexcept {
     return gBindingCore.lookup && fMessage.c_str() ? fMessage.c_str() : "Invalid CVUSKError";
 }
 
+void VUSK_NT_NMT::ReportError(const char* message, const char* component) {
+    gBindingCore.procs.VUSKReportError(CVUSKError(message, component).what());
+}
+
 void VUSK_NT_NMT::RaiseClientError(const char* message, const char* component) {
     const CVUSKError dropped(message, component);
 }

@@ -44,5 +44,8 @@ inline void ReleaseErrorHandle(VUSKErrorRef error) {
 // Makes an error of the program's own and drops it, so that whoever watches the library's errors sees it.
 void RaiseClientError(const char* message, const char* component = "");
 
+// Makes an error of the program's own and hands its text to the library's error reporting.
+void ReportError(const char* message, const char* component);
+
 }  // namespace VUSK_NT_NMT
 }  // namespace vorn

@@ -1,8 +1,10 @@
 #include "platform/emf_header.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace vorn::platform {
 namespace {
@@ -36,13 +38,42 @@ float resolution(std::int32_t pixels, std::int32_t millimetres) {
     return static_cast<float>(pixels) * 25.4f / static_cast<float>(millimetres);
 }
 
-std::optional<std::int32_t> toPixels(std::int64_t hundredthsOfMillimetre, float dpi) {
+// Held at the limits of the type: a page of that size cannot be made anyway, which the converter says.
+std::int32_t toPixels(std::int64_t hundredthsOfMillimetre, float dpi) {
+    constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
     const double pixels = std::floor(static_cast<double>(hundredthsOfMillimetre) / 2540 * dpi + 0.5);
-    if (std::abs(pixels) > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(pixels);
+    return static_cast<std::int32_t>(std::clamp(pixels, -kLimit, kLimit));
 }
 
 }  // namespace
+
+std::string describeField(std::string_view name, const MetafileHeader::Frame& frame) {
+    return std::string(name) + " = {" + std::to_string(frame.left) + ", " + std::to_string(frame.top) + ", " +
+           std::to_string(frame.right) + ", " + std::to_string(frame.bottom) + "}";
+}
+
+std::optional<std::string> EmfHeaderRecord::lacksReferenceDevice() const {
+    const std::pair<const char*, std::int32_t> kFields[] = {{"szlDevice.cx", devicePixels.width},
+                                                            {"szlDevice.cy", devicePixels.height},
+                                                            {"szlMillimeters.cx", deviceMillimetres.width},
+                                                            {"szlMillimeters.cy", deviceMillimetres.height}};
+    for (const auto& [name, value] : kFields) {
+        if (value <= 0) {
+            return "its reference device has no size (" + std::string(name) + " = " + std::to_string(value) + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+MetafileHeader EmfHeaderRecord::header() const {
+    MetafileHeader header{};
+    header.type = MetafileHeader::Type::Emf;
+    header.frame = frame;
+    header.bounds = bounds;
+    header.devicePixels = devicePixels;
+    header.deviceMillimetres = deviceMillimetres;
+    return header;
+}
 
 std::optional<EmfHeaderRecord> parseEmfHeaderRecord(std::span<const std::byte> bytes) {
     const auto header = parseRecord<EmfHeaderRecord>(bytes, kHeaderRecord);
@@ -51,19 +82,20 @@ std::optional<EmfHeaderRecord> parseEmfHeaderRecord(std::span<const std::byte> b
     return header;
 }
 
-std::optional<MetafileHeader> describeMetafile(std::span<const std::byte> bytes) {
+Checked<MetafileHeader> describeMetafile(std::span<const std::byte> bytes) {
+    using Refused = Checked<MetafileHeader>;
     const auto emf = parseEmfHeaderRecord(bytes);
-    if (!emf || !emf->hasReferenceDevice()) return std::nullopt;
+    if (!emf) return Refused::refused("it does not begin with an EMF header that holds the whole file");
+    if (const auto lacks = emf->lacksReferenceDevice()) return Refused::refused(*lacks);
 
+    MetafileHeader header = emf->header();
     const MetafileHeader::Frame& frame = emf->frame;
-    const float dpiX = resolution(emf->devicePixels.width, emf->deviceMillimetres.width);
-    const float dpiY = resolution(emf->devicePixels.height, emf->deviceMillimetres.height);
-    const auto x = toPixels(frame.left, dpiX);
-    const auto y = toPixels(frame.top, dpiY);
-    const auto width = toPixels(std::int64_t{frame.right} - frame.left, dpiX);
-    const auto height = toPixels(std::int64_t{frame.bottom} - frame.top, dpiY);
-    if (!x || !y || !width || !height) return std::nullopt;
-    MetafileHeader header{MetafileHeader::Type::Emf, frame, *x, *y, *width, *height, dpiX, dpiY, 0, 0};
+    header.dpiX = resolution(emf->devicePixels.width, emf->deviceMillimetres.width);
+    header.dpiY = resolution(emf->devicePixels.height, emf->deviceMillimetres.height);
+    header.x = toPixels(frame.left, header.dpiX);
+    header.y = toPixels(frame.top, header.dpiY);
+    header.width = toPixels(std::int64_t{frame.right} - frame.left, header.dpiX);
+    header.height = toPixels(std::int64_t{frame.bottom} - frame.top, header.dpiY);
 
     const auto plus = parseRecord<EmfPlusHeaderComment>(bytes.subspan(emf->size), kCommentRecord);
     if (plus && plus->signature == kEmfPlusSignature && plus->plusType == kEmfPlusHeader) {

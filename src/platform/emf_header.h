@@ -5,21 +5,20 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/metafile.h"
 
 namespace vorn::platform {
 
 struct EmfHeaderRecord {
-    struct Size {
-        std::int32_t width, height;
-    };
+    using Size = MetafileHeader::Size;
 
-    // Without it, the metafile has no resolution.
-    bool hasReferenceDevice() const {
-        return devicePixels.width > 0 && devicePixels.height > 0 && deviceMillimetres.width > 0 &&
-               deviceMillimetres.height > 0;
-    }
+    // Without one, the metafile has no resolution. Names the first field that has no size, or nothing.
+    std::optional<std::string> lacksReferenceDevice() const;
+
+    // What GDI+ reports is left to the caller.
+    MetafileHeader header() const;
 
     std::uint32_t type, size;
     MetafileHeader::Frame bounds, frame;
@@ -34,6 +33,6 @@ static_assert(sizeof(EmfHeaderRecord) == 88);
 std::optional<EmfHeaderRecord> parseEmfHeaderRecord(std::span<const std::byte> bytes);
 
 // What GDI+ would say of the metafile.
-std::optional<MetafileHeader> describeMetafile(std::span<const std::byte> bytes);
+Checked<MetafileHeader> describeMetafile(std::span<const std::byte> bytes);
 
 }  // namespace vorn::platform

@@ -8,7 +8,11 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/checked.h"
 
 namespace vorn::platform {
 
@@ -23,11 +27,14 @@ Metafile metafileFromBytes(std::span<const std::byte> bytes);
 // Empty for a null handle.
 std::vector<std::byte> metafileBits(HENHMETAFILE metafile);
 
-// A metafile as GDI+ describes it.
+// A metafile as GDI+ describes it, and the EMF header's own fields that GDI+ leaves out.
 struct MetafileHeader {
     enum class Type { Emf = 3, EmfPlusOnly = 4, EmfPlusDual = 5 };
     struct Frame {
         std::int32_t left, top, right, bottom;
+    };
+    struct Size {
+        std::int32_t width, height;
     };
 
     bool isEmfPlus() const { return type >= Type::EmfPlusOnly; }
@@ -37,9 +44,15 @@ struct MetafileHeader {
     std::int32_t x, y, width, height;       // The frame in pixels of the reference device.
     float dpiX, dpiY;                       // Of the reference device.
     std::int32_t logicalDpiX, logicalDpiY;  // From the EMF+ header; 0 without one.
+
+    Frame bounds;                          // In pixels of the reference device, both corners within.
+    Size devicePixels, deviceMillimetres;  // Of the reference device, both above 0.
 };
 
-// Nothing for a null handle, or for a reference device without a size.
-std::optional<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile);
+// As a cause names a field: "rclFrame = {0, 0, 0, 0}".
+std::string describeField(std::string_view name, const MetafileHeader::Frame& frame);
+
+// Refused for a null handle, and for a reference device without a size.
+Checked<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile);
 
 }  // namespace vorn::platform

@@ -21,6 +21,14 @@ std::string outputOf(const std::vector<std::string>& arguments) {
     return std::move(result.out);
 }
 
+PagePicture pictureOf(const std::string& ppm) {
+    PagePicture picture;
+    std::string magic;
+    std::istringstream(ppm) >> magic >> picture.width >> picture.height;
+    picture.samples = ppm.substr(ppm.size() - 3 * picture.width * picture.height);
+    return picture;
+}
+
 }  // namespace
 
 bool readersCanRun() {
@@ -94,15 +102,14 @@ PagePicture::Rgb PagePicture::at(int x, int y) const {
 
 PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex, Renderer renderer) {
     const std::string number = std::to_string(pageIndex + 1);
-    const std::string ppm =
-        renderer == Renderer::Poppler
-            ? outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()})
-            : outputOf({"mutool", "draw", "-r", "72", "-F", "ppm", "-o", "-", pdf.string(), number});
-    PagePicture picture;
-    std::string magic;
-    std::istringstream(ppm) >> magic >> picture.width >> picture.height;
-    picture.samples = ppm.substr(ppm.size() - 3 * picture.width * picture.height);
-    return picture;
+    return pictureOf(renderer == Renderer::Poppler
+                         ? outputOf({"pdftoppm", "-r", "72", "-f", number, "-l", number, pdf.string()})
+                         : outputOf({"mutool", "draw", "-r", "72", "-F", "ppm", "-o", "-", pdf.string(), number}));
+}
+
+PagePicture renderPageAt(const std::filesystem::path& pdf, int width, int height) {
+    return pictureOf(outputOf({"pdftoppm", "-scale-to-x", std::to_string(width), "-scale-to-y", std::to_string(height),
+                               "-f", "1", "-l", "1", pdf.string()}));
 }
 
 }  // namespace vorn::test

@@ -54,5 +54,7 @@ struct PagePicture {
 enum class Renderer { Poppler, MuPDF };
 
 PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex = 0, Renderer renderer = Renderer::Poppler);
+// The first page stretched to exactly this many pixels, as a metafile is played onto a rectangle.
+PagePicture renderPageAt(const std::filesystem::path& pdf, int width, int height);
 
 }  // namespace vorn::test

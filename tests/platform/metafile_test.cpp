@@ -8,7 +8,14 @@ namespace {
 using Words = std::vector<std::int32_t>;
 using Type = MetafileHeader::Type;
 
-enum HeaderWord { kHeaderSize = 1, kSignature = 10, kFileSize = 12, kDeviceMillimetres = 20 };
+enum HeaderWord {
+    kHeaderSize = 1,
+    kSignature = 10,
+    kFileSize = 12,
+    kDevicePixels = 18,
+    kDeviceMillimetres = 20,
+    kDeviceMillimetresHigh = 21
+};
 
 // A page of 8.5 by 11 inches, one inch from the left, on a device of 600 by 300 dpi.
 Words page(const Words& secondRecord = {}) {
@@ -27,12 +34,18 @@ Words emfPlusHeader(std::int32_t flags) {
 
 Metafile open(const Words& words) { return metafileFromBytes(std::as_bytes(std::span(words))); }
 
+MetafileHeader headerOf(const Words& words) {
+    const Checked<MetafileHeader> header = readMetafileHeader(open(words).get());
+    EXPECT_TRUE(header) << header.cause();
+    return header ? *header : MetafileHeader{};
+}
+
 TEST(Metafiles, GiveBackTheirBitsAndTheirFrameInPixels) {
     const Words words = page();
     const Metafile metafile = open(words);
     EXPECT_TRUE(std::ranges::equal(metafileBits(metafile.get()), std::as_bytes(std::span(words))));
 
-    const MetafileHeader header = readMetafileHeader(metafile.get()).value();
+    const MetafileHeader header = headerOf(words);
     EXPECT_EQ(header.type, Type::Emf);
     EXPECT_EQ(header.frame.left, 2540);
     EXPECT_EQ(header.x, 600);
@@ -40,6 +53,9 @@ TEST(Metafiles, GiveBackTheirBitsAndTheirFrameInPixels) {
     EXPECT_EQ(header.height, 3300);
     EXPECT_EQ(header.dpiX, 600);
     EXPECT_EQ(header.dpiY, 300);
+    EXPECT_EQ(header.bounds.right, 99);
+    EXPECT_EQ(header.devicePixels.width, 6000);
+    EXPECT_EQ(header.deviceMillimetres.height, 254);
 }
 
 TEST(Metafiles, AWholeEmfPlusHeaderGivesTheTypeAndLogicalResolution) {
@@ -50,7 +66,7 @@ TEST(Metafiles, AWholeEmfPlusHeaderGivesTheTypeAndLogicalResolution) {
         {{70, 44, 32, 0x50504E55, 0x4001, 0, 0, 0, 0, 96, 120}, Type::Emf},
     };
     for (const auto& [record, type] : kCases) {
-        const MetafileHeader header = readMetafileHeader(open(page(record)).get()).value();
+        const MetafileHeader header = headerOf(page(record));
         EXPECT_EQ(header.type, type);
         EXPECT_EQ(header.logicalDpiX, type == Type::Emf ? 0 : 96);
         EXPECT_EQ(header.logicalDpiY, type == Type::Emf ? 0 : 120);
@@ -65,13 +81,28 @@ TEST(Metafiles, ShortOrDamagedOnesAreRefused) {
     }
 
     const std::pair<HeaderWord, std::int32_t> kDamage[] = {
-        {kSignature, 0}, {kHeaderSize, 8}, {kHeaderSize, -4}, {kFileSize, 40}, {kDeviceMillimetres, 0}};
+        {kSignature, 0}, {kHeaderSize, 8}, {kHeaderSize, -4}, {kFileSize, 40}};
     for (const auto& [word, value] : kDamage) {
         Words damaged = whole;
         damaged[word] = value;
-        EXPECT_FALSE(readMetafileHeader(open(damaged).get())) << word;
+        EXPECT_FALSE(open(damaged)) << word;
     }
     EXPECT_TRUE(metafileBits(nullptr).empty());
+    EXPECT_FALSE(readMetafileHeader(nullptr));
+}
+
+TEST(Metafiles, AHeaderThatCannotBeDescribedNamesTheFieldAtFault) {
+    const std::tuple<HeaderWord, std::int32_t, const char*> kDamage[] = {
+        {kDevicePixels, 0, "its reference device has no size (szlDevice.cx = 0)"},
+        {kDeviceMillimetresHigh, -3, "its reference device has no size (szlMillimeters.cy = -3)"},
+    };
+    for (const auto& [word, value, cause] : kDamage) {
+        Words damaged = page();
+        damaged[word] = value;
+        const Checked<MetafileHeader> header = readMetafileHeader(open(damaged).get());
+        EXPECT_FALSE(header);
+        EXPECT_EQ(header.cause(), cause);
+    }
 }
 
 }  // namespace

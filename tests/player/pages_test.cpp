@@ -83,6 +83,25 @@ TEST(Player, ADrawingThatLiesMirroredAboveItsFrameIsBroughtIn) {
     EXPECT_THAT(renderPage(made.pdf).at(24, 24), ElementsAre(255, 0, 0));
 }
 
+TEST(Player, TheFrameFillsThePageMadeForItAsGdiStretchesItOverItsRectangle) {
+    // A picture of 54.5 by 63.4 pixels of a screen of 96.33 dots per inch, whose page is sized in whole pixels at 96.
+    constexpr std::int64_t kWidth = 1438, kHeight = 1676;
+    constexpr int kHimetric = 3;
+    emf::Bytes bytes = Drawing()(kSetMapMode, {kHimetric})(kRectangle, {0, 0, kWidth, -kHeight}).bytes();
+    constexpr std::size_t kBoundsField = 8, kDeviceField = 72;
+    std::ranges::copy(Fields{0, 0, 54, 63, 0, 0, kWidth, kHeight}.bytes(), bytes.begin() + kBoundsField);
+    std::ranges::copy(Fields{1024, 768, 270, 203}.bytes(), bytes.begin() + kDeviceField);
+    const Conversion made = convert(documentOf({.bytes = bytes}));
+    VORN_SKIP_WITHOUT_READERS();
+
+    // Ten pixels for each of the screen's. Drawn at its size in whole pixels, it would leave a seam of four at the
+    // right.
+    const PagePicture picture = renderPageAt(made.pdf, 545, 634);
+    for (const auto& [x, y] : {std::pair{1, 1}, {543, 1}, {543, 316}, {1, 632}, {543, 632}}) {
+        EXPECT_THAT(picture.at(x, y), ElementsAre(255, 0, 0)) << x << ", " << y;
+    }
+}
+
 TEST(Player, WhatCannotBeDrawnIsWarnedOfOnceAndTheRestIsDrawn) {
     Drawing drawing = Drawing()(kExtFloodFill, {0, 0, 0, 0})(kExtFloodFill, {9, 9, 0, 0});
     const Conversion made = convert(wordDocument({drawing.text({10, 40}, u"Rest")}));

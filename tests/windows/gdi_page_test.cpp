@@ -82,9 +82,9 @@ TEST(GdiPage, ConvertsWithItsTextTagsLinkAndDrawing) {
     EXPECT_EQ(PdfFile(made.pdf).source("Root/Pages/Kids/0/Annots/0/A/URI"), "(https://example.org/)");
 
     const PagePicture picture = renderPage(made.pdf);
-    // The engine takes the reference device's resolution in whole dots, and the screen's is 96 give or take a fraction.
-    EXPECT_NEAR(picture.width, 612, 8);
-    EXPECT_NEAR(picture.height, 792, 10);
+    // The page is as large as its frame, whatever the resolution of the screen that it was recorded for.
+    EXPECT_EQ(picture.width, 612);
+    EXPECT_EQ(picture.height, 792);
     for (const auto& [x, y, level] : {std::array{75, 366, 0}, {142, 430, 0}, {70, 366, 255}, {142, 440, 255}}) {
         EXPECT_THAT(picture.at(x, y), testing::Each(level)) << x << ", " << y;
     }

@@ -4,7 +4,7 @@
 
 namespace vorn::NUBHelpers {
 
-void RaiseError(const char* message) { gBindingCore.procs.VUSKReportError(CVUSKError(message, "NUBHelpers").what()); }
+void RaiseError(const char* message) { ReportError(message, "NUBHelpers"); }
 
 float makeFloat(const CNUBObject& object) { return static_cast<float>(CNUBNumber(object).Get()); }
 

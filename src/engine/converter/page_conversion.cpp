@@ -1,4 +1,5 @@
 // From one metafile to one page.
+#include "binding/error.h"
 #include "engine/converter/emf_to_pdf_conv.h"
 #include "engine/converter/page_dictionary.h"
 #include "engine/converter/table_cell_lines.h"
@@ -12,13 +13,18 @@ namespace {
 // Not a failure: the player asks for a second attempt.
 constexpr HRESULT kPlayAgain = S_FALSE;
 
+platform::Checked<PageGeometry> geometryOf(HENHMETAFILE metafile) {
+    const auto header = platform::readMetafileHeader(metafile);
+    return header ? PageGeometry::of(*header) : platform::Checked<PageGeometry>::refused(header.cause());
+}
+
 }  // namespace
 
 HRESULT EmfToPdfConv::addPageFromEmf(HENHMETAFILE metafile) {
-    const auto header = platform::readMetafileHeader(metafile);
-    const auto geometry = header ? PageGeometry::of(*header) : std::nullopt;
+    const auto geometry = geometryOf(metafile);
     if (!geometry) {
         LogEngineMessage("EmfToPdfConv::addPageFromEmf:Failed to get the exact page media box from EMF header.");
+        ReportError((std::string(kPageRefusedReport) + geometry.cause()).c_str(), "EmfToPdfConv");
         return E_FAIL;
     }
 

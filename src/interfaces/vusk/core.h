@@ -1,6 +1,8 @@
 // The binding library's own services: registration, containers, errors, atoms, memory and shared buffers.
 #pragma once
 
+#include <string_view>
+
 #include "interfaces/slot.h"
 
 namespace vorn {
@@ -20,6 +22,10 @@ struct VUSKPrimaryInstance {
     void* instance;
 };
 static_assert(sizeof(VUSKPrimaryInstance) == 24);
+
+// The engine answers a page that it cannot read with a code alone. It reports why through VUSKReportError, in a text
+// that begins with this, followed by the cause in words for the user.
+inline constexpr std::string_view kPageRefusedReport = "EmfToPdfConv::addPageFromEmf:";
 
 struct _t_VUSKCoreProcs : ByName<"VUSK"> {
     VORN_SLOT(VUSKRegisterProcAddress, "VUSKRegisterProcAddress",

@@ -26,8 +26,9 @@ std::vector<std::byte> metafileBits(HENHMETAFILE metafile) {
     return metafile ? metafile->bits : std::vector<std::byte>();
 }
 
-std::optional<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile) {
-    return metafile ? describeMetafile(metafile->bits) : std::nullopt;
+Checked<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile) {
+    if (!metafile) return Checked<MetafileHeader>::refused("there is no metafile");
+    return describeMetafile(metafile->bits);
 }
 
 }  // namespace vorn::platform

@@ -6,6 +6,9 @@
 
 #include <gdiplus.h>
 
+#include <string>
+#include <tuple>
+
 #include "platform/emf_header.h"
 
 namespace vorn::platform {
@@ -46,27 +49,25 @@ std::vector<std::byte> metafileBits(HENHMETAFILE metafile) {
     return bits;
 }
 
-std::optional<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile) {
-    // GDI+ would divide by the size of the reference device, whatever it is.
+Checked<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile) {
+    using Refused = Checked<MetafileHeader>;
     EmfHeaderRecord emf{};
-    if (GetEnhMetaFileHeader(metafile, sizeof emf, reinterpret_cast<ENHMETAHEADER*>(&emf)) != sizeof emf ||
-        !emf.hasReferenceDevice()) {
-        return std::nullopt;
+    if (GetEnhMetaFileHeader(metafile, sizeof emf, reinterpret_cast<ENHMETAHEADER*>(&emf)) != sizeof emf) {
+        return Refused::refused("its header cannot be read");
     }
+    // GDI+ would divide by the size of the reference device, whatever it is.
+    if (const auto lacks = emf.lacksReferenceDevice()) return Refused::refused(*lacks);
 
     const GdiPlusSession session;
     Gdiplus::MetafileHeader plus{};
-    if (Gdiplus::DllExports::GdipGetMetafileHeaderFromEmf(metafile, &plus) != Gdiplus::Ok) return std::nullopt;
-    MetafileHeader header{static_cast<MetafileHeader::Type>(plus.Type),
-                          emf.frame,
-                          plus.X,
-                          plus.Y,
-                          plus.Width,
-                          plus.Height,
-                          plus.DpiX,
-                          plus.DpiY,
-                          0,
-                          0};
+    if (const Gdiplus::Status status = Gdiplus::DllExports::GdipGetMetafileHeaderFromEmf(metafile, &plus);
+        status != Gdiplus::Ok) {
+        return Refused::refused("GDI+ cannot describe its header (status " + std::to_string(status) + ")");
+    }
+    MetafileHeader header = emf.header();
+    header.type = static_cast<MetafileHeader::Type>(plus.Type);
+    std::tie(header.x, header.y, header.width, header.height) = std::tie(plus.X, plus.Y, plus.Width, plus.Height);
+    std::tie(header.dpiX, header.dpiY) = std::tie(plus.DpiX, plus.DpiY);
     if (header.isEmfPlus()) {
         header.logicalDpiX = plus.LogicalDpiX;
         header.logicalDpiY = plus.LogicalDpiY;

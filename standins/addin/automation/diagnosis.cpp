@@ -1,5 +1,6 @@
 #include "standins/addin/automation/diagnosis.h"
 
+#include "interfaces/vusk/core.h"
 #include "platform/text.h"
 #include "standins/addin/pdf/library.h"
 #include "standins/office/files.h"
@@ -17,6 +18,11 @@ Diagnosis::Diagnosis(vusk::Controls& suite, const office::Application& applicati
 Diagnosis::~Diagnosis() { fSuite.setReporter({}); }
 
 void Diagnosis::listen(vusk::Severity severity, std::string_view message) {
+    // The engine tells the binding library why it refused a page, and its answer is only a code.
+    if (severity == vusk::Severity::Note && message.starts_with(vorn::kPageRefusedReport)) {
+        message.remove_prefix(vorn::kPageRefusedReport.size());
+        severity = vusk::Severity::Failure;
+    }
     if (severity == vusk::Severity::Note) return;
 
     const bool aboutJobOptions = message.starts_with(vusk::kAboutJobOptions);

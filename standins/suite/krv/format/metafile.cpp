@@ -87,12 +87,24 @@ void Metafile::readHeader(Reader header) {
     header.at(header.u32(), 2 * descriptionLength);
     const Point pixels = header.skip(4).point();
     const Point millimetres = header.point();
-    if (std::min({pixels.x, pixels.y, millimetres.x, millimetres.y}) <= 0) throw Refusal("its device has no size");
+    const std::pair<const char*, double> kSizes[] = {{"szlDevice.cx", pixels.x},
+                                                     {"szlDevice.cy", pixels.y},
+                                                     {"szlMillimeters.cx", millimetres.x},
+                                                     {"szlMillimeters.cy", millimetres.y}};
+    for (const auto& [name, size] : kSizes) {
+        if (size > 0) continue;
+        throw Refusal("its reference device has no size (" + std::string(name) + " = " +
+                      std::to_string(static_cast<std::int32_t>(size)) + ")");
+    }
 
     fDevice = {pixels, millimetres};
     // The frame is in hundredths of a millimetre.
     const Point scale = Point{pixels.x / millimetres.x, pixels.y / millimetres.y} * 0.01;
     fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
+    // A frame that rounds to no pixel gives way to the drawing's bounds, which hold their last pixels.
+    if (!(fFrame.width() >= 0.5 && fFrame.height() >= 0.5)) {
+        fFrame = {bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1};
+    }
     fDevice.upwards = liesMirroredAbove(bounds, fFrame);
 }
 

@@ -11,10 +11,21 @@ namespace {
 
 using namespace record;
 
+// GDI stretches the frame over the rectangle that it plays the metafile onto. Pixels keep the size that the resolution
+// gives them where that makes the frame as large as the page, to an eighth of a pixel: Office's pages are such, and no
+// eye tells the two apart. So does a frame without a size.
 Matrix deviceToPage(const Metafile& metafile, const PlayOptions& options) {
+    constexpr double kUnseen = 1.0 / 8;
     const Rect& frame = metafile.frameInPixels();
+    const Box& page = options.page;
+    const auto scale = [](double onPage, double inPixels, double pixelsPerInch) {
+        const double pixel = 72 / pixelsPerInch;
+        const bool sameSize = std::abs(onPage / pixel - inPixels) <= kUnseen;
+        return sameSize || onPage <= 0 || inPixels <= 0 ? pixel : onPage / inPixels;
+    };
     return Matrix::translation(-frame.left, -frame.top)
-        .then({72 / options.pixelsPerInch.x, 0, 0, -72 / options.pixelsPerInch.y, options.page.x0, options.page.y1});
+        .then({scale(page.width(), frame.width(), options.pixelsPerInch.x), 0, 0,
+               -scale(page.height(), frame.height(), options.pixelsPerInch.y), page.x0, page.y1});
 }
 
 // Unpainted paper is clear to a PDF reader, and not white.
