@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "tests/conversion_calls/pinned.h"
+#include "tests/binding/pinned.h"
 #include "tests/conversion_support/conversion.h"
 
 namespace vorn::test {
