@@ -17,6 +17,14 @@
 
 namespace vorn::test {
 
+// The C types in which a test writes out what a library documents.
+namespace c {
+using Object = VUSKContainer;
+using Out = VUSKContainer*;  // Where a new object is left.
+using u32 = std::uint32_t;
+using u64 = std::uint64_t;
+}  // namespace c
+
 template <std::size_t Size>
 struct Literal {
     constexpr Literal(const char (&text)[Size]) { std::copy_n(text, Size, chars); }

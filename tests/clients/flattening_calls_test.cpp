@@ -12,11 +12,7 @@ namespace vorn::test {
 namespace {
 
 using testing::ElementsAre;
-
-using Object = VUSKContainer;
-using Out = VUSKContainer*;
-using u32 = std::uint32_t;
-using u64 = std::uint64_t;
+using namespace c;
 
 using NewSettings = Pinned<"TORLFlatSettingsInterface", "NewSettings", "TORLFlatSettingsNewSettingsProcV2",
                            VUSKErrorRef(std::int32_t, float, float, float, float, float, std::int32_t, Out settings)>;

@@ -19,11 +19,7 @@ namespace vorn::test {
 namespace {
 
 using testing::ElementsAre;
-
-using Object = VUSKContainer;
-using Out = VUSKContainer*;
-using u32 = std::uint32_t;
-using u64 = std::uint64_t;
+using namespace c;
 
 // A call without its first or last argument, the address that receives the new object.
 template <class First, class... Rest>

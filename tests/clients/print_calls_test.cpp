@@ -10,9 +10,7 @@ namespace vorn::test {
 namespace {
 
 using testing::ElementsAre;
-
-using Object = VUSKContainer;
-using u64 = std::uint64_t;
+using namespace c;
 
 std::vector<std::string> gSlots;
 
