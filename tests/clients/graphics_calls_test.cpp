@@ -13,6 +13,7 @@
 #include "clients/graphics/render_options.h"
 #include "clients/graphics/resource_port.h"
 #include "clients/graphics/stroke.h"
+#include "clients/graphics/utilities.h"
 #include "tests/binding/pinned.h"
 
 namespace vorn::test {
@@ -218,6 +219,28 @@ TEST_F(GraphicsCalls, AnOptionDictionaryIsSetWithTheKeyBeforeTheValueAndReadInto
     ASSERT_EQ(Get::count(), 1u);
     EXPECT_NE(std::get<0>(Get::calls.at(0)), nullptr);
     EXPECT_EQ(afterFirst(Get::calls.at(0)), std::tuple(options.object(), key.object()));
+}
+
+using CheckGPU = Pinned<"TORLUtilsInterface", "CheckGPUCompatibility", "TORLUtilsCheckGPUCompatibilityProc",
+                        VUSKErrorRef(u32* result, u64 a, u32 b, u32* info, u64 d, u64 e, u64 f, u32* status)>;
+
+std::pair<u32, u32> gPresets;
+
+TEST_F(GraphicsCalls, AGPUQueryPassesItsResultFirstAndItsInfoAndStatusByAddressPresetToNoAnswer) {
+    const Pins<CheckGPU> pins;
+    CheckGPU::inspect = [](u32*, u64, u32, u32* info, u64, u64, u64, u32* status) { gPresets = {*info, *status}; };
+    CheckGPU::before = [](u32* result, u64, u32, u32* info, u64, u64, u64, u32* status) {
+        std::tie(*result, *info, *status) = std::tuple(5u, 6u, 0u);
+        return VUSKErrorRef();
+    };
+    u32 info = 0, status = 9;
+    EXPECT_EQ(TORLUtils::CheckGPUCompatibility(101, 102u, info, 103, 104, 105, &status), 5u);
+    EXPECT_EQ(std::pair(info, status), std::pair(6u, 0u));
+    ASSERT_EQ(CheckGPU::count(), 1u);
+    const auto [result, a, b, infoPlace, d, e, f, statusPlace] = CheckGPU::calls.at(0);
+    EXPECT_TRUE(result && infoPlace && statusPlace);
+    EXPECT_EQ(std::tuple(a, b, d, e, f), std::tuple(101u, 102u, 103u, 104u, 105u));
+    EXPECT_EQ(gPresets, std::pair(4u, 0xFFu));
 }
 
 }  // namespace

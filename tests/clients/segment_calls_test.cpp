@@ -9,6 +9,7 @@
 
 #include "clients/pipeline/client_segment.h"
 #include "clients/pipeline/error_handler.h"
+#include "clients/pipeline/utilities.h"
 #include "tests/binding/pinned.h"
 
 namespace vorn::test {
@@ -315,6 +316,43 @@ TEST_F(SegmentCalls, TheErrorHandlerTakesItsClientBeforeTheReleaseAndErrorCallba
     handler.Error(fAtom, true);
     EXPECT_THAT(HandlerError::calls, ElementsAre(std::tuple(handler.object(), fAtom.object(), 1u, 0u)));
     release(client);
+}
+
+using ResampleImage = Pinned<"WXLineUtilsInterface", "ResampleImage", "WXLineUtilsResampleImageProc2",
+                             VUSKErrorRef(VUSKContainer* image, VUSKContainer source, std::uint32_t, std::uint32_t,
+                                          std::uint32_t, std::uint8_t, std::uint32_t)>;
+using GrayToK = Pinned<"WXLineUtilsInterface", "CreateGrayToKSegment", "WXLineUtilsCreateGrayToKSegmentProc",
+                       VUSKErrorRef(VUSKContainer* segment, std::uint32_t, VUSKContainer, std::uint8_t, std::uint8_t)>;
+using DPOE = Pinned<"WXLineUtilsInterface", "CreateDPOESegment", "WXLineUtilsCreateDPOESegmentProc",
+                    VUSKErrorRef(VUSKContainer* segment, VUSKContainer, std::uint8_t, std::uint8_t, std::uint32_t,
+                                 std::uint32_t)>;
+using UtilsDownsample =
+    Pinned<"WXLineUtilsInterface", "CreateImageDownsampleSegment", "WXLineUtilsCreateImageDownsampleSegmentProc2",
+           VUSKErrorRef(VUSKContainer* segment, const void* settings, std::uint32_t size)>;
+
+TEST_F(SegmentCalls, PipelineUtilitiesTakeTheirResultPlaceFirstAndTheirArgumentsInTheDocumentedOrder) {
+    const Pins<ResampleImage, GrayToK, DPOE, UtilsDownsample> pins;
+    static_cast<void>(CWXLineUtils::ResampleImage(fFirst, 1u, 2u, 3u, true, 4u));
+    static_cast<void>(CWXLineUtils::CreateGrayToKSegment(5u, fSecond, true, false));
+    static_cast<void>(CWXLineUtils::CreateDPOESegment(fFirst, false, true, 6u, 7u));
+    const ImageDownsampleSettings settings;
+    static_cast<void>(CWXLineUtils::CreateImageDownsampleSegment(settings));
+
+    ASSERT_EQ(ResampleImage::count(), 1u);
+    const auto [image, source, a, b, c, d, e] = ResampleImage::calls.at(0);
+    EXPECT_NE(image, nullptr);
+    EXPECT_EQ(std::tuple(source, a, b, c, d, e), std::tuple(fFirst.object(), 1u, 2u, 3u, 1u, 4u));
+    ASSERT_EQ(GrayToK::count(), 1u);
+    EXPECT_EQ(
+        std::tuple(GrayToK::argument<1>(), GrayToK::argument<2>(), GrayToK::argument<3>(), GrayToK::argument<4>()),
+        std::tuple(5u, fSecond.object(), 1u, 0u));
+    ASSERT_EQ(DPOE::count(), 1u);
+    EXPECT_EQ(std::tuple(DPOE::argument<1>(), DPOE::argument<2>(), DPOE::argument<3>(), DPOE::argument<4>(),
+                         DPOE::argument<5>()),
+              std::tuple(fFirst.object(), 0u, 1u, 6u, 7u));
+    ASSERT_EQ(UtilsDownsample::count(), 1u);
+    EXPECT_EQ(UtilsDownsample::argument<1>(), &settings);
+    EXPECT_EQ(UtilsDownsample::argument<2>(), 60u);
 }
 
 }  // namespace
