@@ -2,10 +2,12 @@
 // order, and the arguments of the core procs, each written out here as the binding library documents it.
 #include <stdexcept>
 
+#include "binding/filter.h"
 #include "binding/objects/dict_plus.h"
 #include "binding/shared_buffer.h"
 #include "binding/stream.h"
 #include "tests/binding/lookup_log.h"
+#include "tests/binding/pinned.h"
 
 namespace vorn::test {
 namespace {
@@ -202,6 +204,56 @@ TEST_F(BindingStart, ABufferIsAskedForItsSizeFirstAndAStreamIsMadeOverTheBufferI
 
     EXPECT_TRUE(NewPositionableBufferStream(buffer));
     EXPECT_THAT(gBufferStreams, ElementsAre(std::pair(true, buffer.object())));
+}
+
+struct NoFilter : ClientVUSKFilter {
+    CVUSKError Write(const void*, std::uint64_t) override { return {}; }
+    void* Close(void*, void*, void*) override { return nullptr; }
+    void* GetPostScriptFilter(void*, void*, void*) override { return nullptr; }
+};
+
+using Callback = void (*)();
+using NewClientFilter = Pinned<"VUSKFilterInterface", "NewClientFilter", "VUSKFilterNewClientFilterV2Proc",
+                               VUSKErrorRef(void** filter, void* target, void* client, Callback write, Callback second,
+                                            Callback third, Callback destroy)>;
+
+TEST_F(BindingStart, AClientFilterIsMadeWithItsTargetBeforeTheClient) {
+    const Pins<NewClientFilter> pins;
+    NewClientFilter::before = nullptr;  // Makes nothing, so the client comes back and is deleted.
+    const auto target = reinterpret_cast<VUSKDataSink>(0x1000);  // Only passed on, never used.
+    CVUSKDataSink targetHandle(target, Reference::Adopt);
+    auto client = std::make_unique<NoFilter>();
+    const void* const address = client.get();
+    EXPECT_FALSE(MakeClientFilter(std::move(client), targetHandle));
+    static_cast<void>(targetHandle.detach());
+    ASSERT_EQ(NewClientFilter::count(), 1u);
+    const auto [filter, passedTarget, passedClient, write, second, third, destroy] = NewClientFilter::calls.at(0);
+    EXPECT_NE(filter, nullptr);
+    EXPECT_EQ(std::pair(passedTarget, passedClient), std::pair(static_cast<void*>(target), const_cast<void*>(address)));
+    EXPECT_TRUE(write && second && third && destroy);
+}
+
+std::vector<std::array<std::uintptr_t, 11>> gInitializations;
+
+TEST_F(BindingStart, TheSelfStartingVariantsPlaceTheirArgumentsAsTheBindingLibraryDocuments) {
+    // The export's eleven arguments: eight pointers, two 32-bit words, a pointer.
+    using Initialize = VUSKGetProcAddress (*)(void*, void*, void*, void*, void*, void*, void*, void*, std::uint32_t,
+                                              std::uint32_t, void*);
+    const Initialize initialize = [](void* p1, void* p2, void* p3, void* p4, void* p5, void* p6, void* p7, void* p8,
+                                     std::uint32_t w9, std::uint32_t w10, void* p11) -> VUSKGetProcAddress {
+        const auto word = [](void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+        gInitializations.push_back(
+            {word(p1), word(p2), word(p3), word(p4), word(p5), word(p6), word(p7), word(p8), w9, w10, word(p11)});
+        return vusk::lookup;
+    };
+    const auto at = [](std::uintptr_t address) { return reinterpret_cast<void*>(address); };
+    TermBindingClient();
+    EXPECT_EQ(InitLibraryAndBindingClient(initialize, at(1), at(2), at(3), at(4), 5, at(6)), vusk::lookup);
+    TermBindingClient();
+    EXPECT_EQ(InitLibraryAndBindingClient(initialize, at(11), at(12), at(13), at(14), at(15), at(16), 17, at(18)),
+              vusk::lookup);
+    EXPECT_THAT(gInitializations, ElementsAre(std::array<std::uintptr_t, 11>{1, 2, 0, 0, 0, 0, 3, 4, 5, 1, 6},
+                                              std::array<std::uintptr_t, 11>{0, 0, 11, 12, 13, 14, 15, 16, 17, 2, 18}));
 }
 
 }  // namespace

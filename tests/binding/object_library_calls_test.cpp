@@ -18,14 +18,16 @@ VUSKAtom atom(const char* text) { return vusk::intern(text); }
 
 using Put = Pinned<"NUBDictInterface", "Put", "NUBDictPutProc",
                    void(VUSKContainer dictionary, VUSKAtom key, VUSKContainer value)>;
-using DictGet = Pinned<"NUBDictInterface", "Get", "NUBDictGetProc", VUSKContainer(VUSKContainer dictionary, VUSKAtom key)>;
+using DictGet =
+    Pinned<"NUBDictInterface", "Get", "NUBDictGetProc", VUSKContainer(VUSKContainer dictionary, VUSKAtom key)>;
 using Remove = Pinned<"NUBDictInterface", "Remove", "NUBDictRemoveProc", void(VUSKContainer dictionary, VUSKAtom key)>;
 using NewNumber = Pinned<"NUBNumberInterface", "NewNUBNumber", "NUBNumberNewNUBNumberProc", VUSKContainer(double)>;
-using GetAt = Pinned<"NUBArrayInterface", "GetAt", "NUBArrayGetAtProc",
-                     VUSKContainer(VUSKContainer array, std::uint32_t index)>;
+using GetAt =
+    Pinned<"NUBArrayInterface", "GetAt", "NUBArrayGetAtProc", VUSKContainer(VUSKContainer array, std::uint32_t index)>;
 using SetAt = Pinned<"NUBArrayInterface", "SetAt", "NUBArraySetAtProc",
                      void(VUSKContainer array, std::uint32_t index, VUSKContainer element)>;
-using Append = Pinned<"NUBArrayInterface", "Append", "NUBArrayAppendProc", void(VUSKContainer array, VUSKContainer element)>;
+using Append =
+    Pinned<"NUBArrayInterface", "Append", "NUBArrayAppendProc", void(VUSKContainer array, VUSKContainer element)>;
 using NewBinData = Pinned<"NUBBinDataInterface", "NewNUBBinData", "NUBBinDataNewNUBBinDataProc",
                           VUSKContainer(const char* typeName, const void* bytes, std::uint32_t size)>;
 using NewRawPointer = Pinned<"NUBRawPointerInterface", "NewNUBRawPointer", "NUBRawPointerNewNUBRawPointerProc",
@@ -119,8 +121,8 @@ using MakeString = Pinned<"ZYNInterface2", "MakeString", "ZYN_MakeStringProc2",
                           std::uint32_t(ZYNObject* string, const char* bytes, const char16_t* units)>;
 using FromDescription = Pinned<"ZYNInterface2", "ProfileFromDescription", "ZYN_ProfileFromDescriptionProc2",
                                std::uint32_t(ZYNObject* profile, ZYNObject description)>;
-using ProfileHeader = Pinned<"ZYNInterface2", "ProfileHeader", "ZYN_ProfileHeaderProc2",
-                             std::uint32_t(ZYNObject profile, void* header)>;
+using ProfileHeader =
+    Pinned<"ZYNInterface2", "ProfileHeader", "ZYN_ProfileHeaderProc2", std::uint32_t(ZYNObject profile, void* header)>;
 
 std::vector<ZYNObject> gOut;
 template <class Pin, class... Rest>

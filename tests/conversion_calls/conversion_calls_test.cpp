@@ -96,6 +96,12 @@ using NewExternalColorSegment =
 using NewConstantServer = Pinned<"TORLNewPaintInterface", "NewConstantServer", "TORLNewConstantServerProcV3",
                                  VUSKErrorRef(VUSKContainer* paint, VUSKContainer space, const float* values)>;
 
+// What reaches the PDF port's own methods, under a layer that the test puts on each new page port.
+using PortRect = Pinned<"PinnedPagePort", "Rect", "TORLPortRectProc",
+                        VUSKErrorRef(VUSKContainer port, float x0, float y0, float x1, float y1)>;
+using PortClip = Pinned<"PinnedPagePort", "Clip", "TORLPortClipProcV2", VUSKErrorRef(VUSKContainer port)>;
+std::vector<std::pair<VUSKContainer, std::string>> gPortCalls;
+
 std::vector<VUSKContainer> gMadeStreams;
 std::vector<std::pair<std::uint32_t, std::uint32_t>> gCallbackSizes;
 std::vector<float> gConstantValues;
@@ -127,6 +133,18 @@ protected:
         Put::inspect = [](VUSKContainer dictionary, VUSKAtom key, VUSKContainer) {
             gPuts.emplace_back(vusk::textOf(key), dictionary);
         };
+        gPortCalls.clear();
+        NewPort::after = [](VUSKContainer, void*) {
+            const VUSKContainer port = NewPort::results.back();
+            const vusk::Class& portClass = vusk::cast(port)->currentClass();
+            PortRect::before = reinterpret_cast<PortRect::Proc>(portClass.find("Rect", "TORLPortRectProc"));
+            PortClip::before = reinterpret_cast<PortClip::Proc>(portClass.find("Clip", "TORLPortClipProcV2"));
+            answerUnder(port, "PinnedPagePort");
+        };
+        PortRect::inspect = [](VUSKContainer port, float, float, float, float) {
+            gPortCalls.emplace_back(port, "Rect");
+        };
+        PortClip::inspect = [](VUSKContainer port) { gPortCalls.emplace_back(port, "Clip"); };
     }
 
     // A tagged document of three pages, the last of which has a gray fill in RGB; converted to sRGB.
@@ -145,7 +163,7 @@ private:
                BeginContent, EndContent, NewStrategist, AttachObserver, NewObserver, NewResolver, NewBuffer,
                NewBufferStream, NewFromStream, GetSettings, Put, MakeString, ProfileFromDescription, NewMgr,
                AppendSegment, Install, PatternDecoder, Downsample, ProcessConv, TagUntag, PatternCollector,
-               NewBasicColorSegment, NewExternalColorSegment, NewConstantServer>
+               NewBasicColorSegment, NewExternalColorSegment, NewConstantServer, PortRect, PortClip>
         fPins;
 };
 
@@ -293,6 +311,42 @@ TEST_F(ConversionCalls, ProfilesAreFoundByTheDescriptionsThatTheColourEngineMade
         EXPECT_NE(profile, nullptr);
         EXPECT_THAT(gMadeStrings, testing::Contains(description));
     }
+}
+
+TEST_F(ConversionCalls, EachPageIsClippedToItsBoxInPointsThroughThePipelineBeforeAnythingIsDrawn) {
+    convertReport();
+    ASSERT_EQ(NewPort::count(), 3u);
+    for (const VUSKContainer port : NewPort::results) {
+        std::vector<std::string> first;
+        for (const auto& [called, name] : gPortCalls) {
+            if (called == port && first.size() < 2) first.push_back(name);
+        }
+        EXPECT_THAT(first, ElementsAre("Rect", "Clip"));
+        const auto rect = std::ranges::find(PortRect::calls, port, [](const auto& call) { return std::get<0>(call); });
+        ASSERT_NE(rect, PortRect::calls.end());
+        const auto [called, x0, y0, x1, y1] = *rect;
+        EXPECT_THAT((std::array{x0, y0, x1, y1}), ElementsAre(FloatEq(0), FloatEq(0), FloatEq(612), FloatEq(792)));
+    }
+}
+
+using RegisterProc = Pinned<"VUSK", "VUSKRegisterProcAddress", "VUSKRegisterProcAddress",
+                            std::int32_t(const char* interfaceName, const char* method, const char* proc, void (*)())>;
+
+std::vector<std::tuple<std::string, std::string, std::string, bool>> gRegistered;
+
+// The binding client takes the core procs when the engine starts, so this proc is registered before that.
+TEST(EngineRegistrations, TheWrapperPortHooksShowAndTextClipUnderItsOwnInterface) {
+    RegisterProc::inspect = [](const char* interfaceName, const char* method, const char* proc, void (*address)()) {
+        gRegistered.emplace_back(interfaceName, method, proc, address != nullptr);
+    };
+    const Pins<RegisterProc> pins;
+    convert(wordDocument({emf::Page().font({}).text({72, 90}, u"Hooked")}));
+    std::vector<std::tuple<std::string, std::string, std::string, bool>> hooks;
+    for (const auto& registered : gRegistered) {
+        if (std::get<0>(registered) == "V1_VornEngineTORLWPI") hooks.push_back(registered);
+    }
+    EXPECT_THAT(hooks, ElementsAre(std::tuple("V1_VornEngineTORLWPI", "Show", "TORLPortShowProcV5", true),
+                                   std::tuple("V1_VornEngineTORLWPI", "TextClip", "TORLPortTextListClipProc", true)));
 }
 
 }  // namespace
