@@ -78,8 +78,21 @@ void note(const char* operation, const Arguments&... arguments) {
     gSlots.push_back(line.str());
 }
 
+// Objects of a class that answers the port and segment methods.
+std::vector<CWXLineSegment> gSegments;
+
 struct RecordingSegment : ClientWXColorConvSegment {
     RecordingSegment() : ClientWXColorConvSegment({}, 1, 0) {}
+
+    void SetNextSegment(CWXLineSegment next) override { note("SetNextSegment", next); }
+    bool OverridesMethod(std::uint32_t method) override { return note("OverridesMethod", method), method == 7; }
+    CWXLineSegment GetNextSegmentForMethod(std::uint32_t method) override {
+        note("GetNextSegmentForMethod", method);
+        return gSegments.at(0);
+    }
+    void Initialize(CWXLineSegment segment, CWXLineSegmentList list, CWXLineMgr manager, CTORLPort port) override {
+        note("Initialize", segment, list, manager, port);
+    }
 
     CVUSKError CurveTo(float a, float b, float c, float d, float e, float f) override {
         note("CurveTo", a, b, c, d, e, f);
@@ -202,6 +215,24 @@ TEST_F(SegmentCalls, EachBlockBeginsWithItsSize) {
     ASSERT_TRUE(fSegment);
     EXPECT_EQ(gBlocks.lineSize, 480u);
     EXPECT_EQ(gBlocks.colorSize, 96u);
+}
+
+TEST_F(SegmentCalls, TheSegmentEntriesTakeTheirHandlesInTheDocumentedOrder) {
+    ASSERT_TRUE(fSegment);
+    gSegments = {MakeBasicWXLineSegment(), MakeBasicWXLineSegment()};
+    ASSERT_TRUE(gSegments[0] && gSegments[1]);
+    gNames[gSegments[0].object()] = "segment";
+    gNames[gSegments[1].object()] = "port";
+    const VUSKContainer segment = gSegments[0].object();
+
+    lineEntry<void (*)(void*, VUSKContainer)>(2)(gClient, segment);
+    EXPECT_EQ(lineEntry<std::uint32_t (*)(void*, std::uint32_t)>(3)(gClient, 7), 1u);
+    EXPECT_EQ(lineEntry<VUSKContainer (*)(void*, std::uint32_t)>(4)(gClient, 9), segment) << "lent";
+    lineEntry<void (*)(void*, VUSKContainer, VUSKContainer, VUSKContainer, VUSKContainer)>(5)(
+        gClient, segment, fFirst.object(), fSecond.object(), gSegments[1].object());
+    EXPECT_THAT(gSlots, ElementsAre("SetNextSegment segment", "OverridesMethod 7", "GetNextSegmentForMethod 9",
+                                    "Initialize segment first second port"));
+    gSegments.clear();
 }
 
 TEST_F(SegmentCalls, LineEntriesReachTheirOperationsByTheLibrarysNumbers) {
