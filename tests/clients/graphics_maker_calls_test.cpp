@@ -33,7 +33,7 @@ auto beforeLast(const std::tuple<Arguments...>& call) {
     (std::make_index_sequence<sizeof...(Arguments) - 1>());
 }
 
-class GraphicsCalls : public FakeLibraryTest {
+class GraphicsMakerCalls : public FakeLibraryTest {
 protected:
     const VUSKContainerBaseGeneric fFirst = newHandle();
     const VUSKContainerBaseGeneric fSecond = newHandle();
@@ -49,7 +49,7 @@ using NewIterator =
     Pinned<"TORLNewGraphicIteratorInterface", "NewTORLGraphicIterator", "TORLNewGraphicIteratorNewTORLGraphicIterator",
            VUSKErrorRef(Out iterator, Object graphic, u64, u64)>;
 
-TEST_F(GraphicsCalls, TheThreeFormsOfANewGroupFillTheNineArgumentsInTheirDocumentedPlaces) {
+TEST_F(GraphicsMakerCalls, TheThreeFormsOfANewGroupFillTheNineArgumentsInTheirDocumentedPlaces) {
     const Pins<NewGroup, NewMetadata, NewMetadataDict, NewIterator> pins;
     static_cast<void>(TORLNewGraphicGroup::NewGroup(3u, 11, 12, 13, 14, 15));
     static_cast<void>(TORLNewGraphicGroup::NewGroup(21, 4u, 22));
@@ -81,7 +81,7 @@ using NewBitmapPort = Pinned<"TORLNewRasterPortInterface", "NewBitmapPort", "TOR
 using NewCompositePort = Pinned<"TORLNewRasterPortInterface", "NewCompositePort",
                                 "TORLRasterPortNewCompositePortV4Proc", Object(Object, Object, VUSKErrorRef* error)>;
 
-TEST_F(GraphicsCalls, RasterPortsAreMadeWithTheErrorPlaceLastAndABitmapPortTakesItsWordFirst) {
+TEST_F(GraphicsMakerCalls, RasterPortsAreMadeWithTheErrorPlaceLastAndABitmapPortTakesItsWordFirst) {
     const Pins<NewImagePort, NewWindowPort, NewBitmapPort, NewCompositePort> pins;
     static_cast<void>(TORLNewRasterPort::NewImagePort(fFirst));
     static_cast<void>(TORLNewRasterPort::NewWindowPort(51, 6));
@@ -109,7 +109,7 @@ using NewPictalResourcePort =
 using NewWindowCompositor = Pinned<"TORLNewCompositorInterface", "NewWindow", "TORLNewCompositorWindowProcV3",
                                    VUSKErrorRef(Out compositor, u64 a, u32 b, u32 c, u64 d, u64 e, u32 f)>;
 
-TEST_F(GraphicsCalls, PortMakersPassTheirArgumentsAfterTheResultAndBooleansAsOneOrZero) {
+TEST_F(GraphicsMakerCalls, PortMakersPassTheirArgumentsAfterTheResultAndBooleansAsOneOrZero) {
     const Pins<NewGStateToPictal, NewRenderOptions, NewResourcePort, NewPictalToGState, NewPictalRasterWindow,
                NewPictalResourcePort, NewWindowCompositor>
         pins;
@@ -140,7 +140,7 @@ using NewStripedStroke =
     Pinned<"TORLNewStrokeParameterInterface", "NewStrokeStripesAndParameters",
            "TORLStrokeParameterNewStrokeStripesAndParameters", VUSKErrorRef(Out parameters, Object stripes, u64, u32)>;
 
-TEST_F(GraphicsCalls, StrokeDescriptionsAreMadeFromTheirArgumentsInOrder) {
+TEST_F(GraphicsMakerCalls, StrokeDescriptionsAreMadeFromTheirArgumentsInOrder) {
     const Pins<NewEmptyStripes, NewSingleStripe, NewStroke, NewStripedStroke> pins;
     static_cast<void>(CTORLStripeList(true));
     static_cast<void>(CTORLStripeList(81, true));
@@ -164,7 +164,7 @@ using GetPatternParameters = Pinned<"TORLPaintInterface", "GetPatternParameters"
                                     VUSKErrorRef(Object pattern, Out port, u64, u64, u64, Out paint, u64, u64,
                                                  Out space, u64, Out function, Out graphic)>;
 
-TEST_F(GraphicsCalls, PaintsAreMadeFromTheirDocumentedArgumentsAndAPatternAnswersThroughItsPlaces) {
+TEST_F(GraphicsMakerCalls, PaintsAreMadeFromTheirDocumentedArgumentsAndAPatternAnswersThroughItsPlaces) {
     const Pins<NewConstantServer, NewImageServer, NewGradientServer, GetPatternParameters> pins;
     const float gray[] = {0.25f};
     static_cast<void>(TORLNewPaint::NewConstantServer(fFirst, gray));
@@ -200,7 +200,7 @@ using Clone = Pinned<"PinnedDictionary", "Clone", "HOVDictionaryCloneProc", VUSK
 using CopyEntries =
     Pinned<"PinnedDictionary", "CopyEntries", "HOVDictionaryCopyEntriesProc", VUSKErrorRef(Object dictionary, Object)>;
 
-TEST_F(GraphicsCalls, AnOptionDictionaryIsSetWithTheKeyBeforeTheValueAndReadIntoThePlaceBeforeIt) {
+TEST_F(GraphicsMakerCalls, AnOptionDictionaryIsSetWithTheKeyBeforeTheValueAndReadIntoThePlaceBeforeIt) {
     const VUSKContainerBaseGeneric options = newHandle();
     answerUnder(options.object(), "PinnedDictionary");
     const Pins<Set, Get, Clone, CopyEntries> pins;
@@ -226,7 +226,7 @@ using CheckGPU = Pinned<"TORLUtilsInterface", "CheckGPUCompatibility", "TORLUtil
 
 std::pair<u32, u32> gPresets;
 
-TEST_F(GraphicsCalls, AGPUQueryPassesItsResultFirstAndItsInfoAndStatusByAddressPresetToNoAnswer) {
+TEST_F(GraphicsMakerCalls, AGPUQueryPassesItsResultFirstAndItsInfoAndStatusByAddressPresetToNoAnswer) {
     const Pins<CheckGPU> pins;
     CheckGPU::inspect = [](u32*, u64, u32, u32* info, u64, u64, u64, u32* status) { gPresets = {*info, *status}; };
     CheckGPU::before = [](u32* result, u64, u32, u32* info, u64, u64, u64, u32* status) {
