@@ -127,5 +127,21 @@ TEST_F(ResourcePortCalls, TheFontSetIsMadeWithTheSystemFonts) {
     EXPECT_THAT(takeCalls(), testing::Contains(Call("NewProc", 1)));
 }
 
+TEST_F(ResourcePortCalls, TheColourEngineIsAskedForEachProfileByItsNameInBytes) {
+    static std::vector<std::string> names;
+    names.clear();
+    const RecordedProc makeString(
+        "ZYNInterface2", "MakeString", "ZYN_MakeStringProc2",
+        +[](void** string, const char* bytes, const char16_t* unicode) -> std::uint32_t {
+            record("MakeString", string != nullptr, unicode);
+            names.emplace_back(bytes ? bytes : "(none)");
+            return 0;
+        });
+    apply("CalRGBProfile (RGB name) CalGrayProfile (Gray name) CalCMYKProfile (CMYK name)");
+    const Call made("MakeString", true, nullptr);
+    EXPECT_THAT(takeCalls(), ElementsAre(made, made, made));
+    EXPECT_THAT(names, ElementsAre("RGB name", "Gray name", "CMYK name"));
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -26,22 +26,68 @@
 
 namespace vorn::test {
 
-// Registers a proc until it is destroyed, and then puts back what was there. The interface is bound anew.
+// A proc of this signature that notes each call under its proc name and answers zero, leaving its out-parameters as
+// they are. An object is noted as its address; a pointer to a value or to a pointer, which is mostly an out-parameter,
+// only as whether it was given, so a test that has to see a value passed by address writes a proc of its own.
+//
+//     const RecordedProc styleName("QWFontDictInterfaceV2", "GetStyleName",
+//                                  Recording<"QWFontDictGetStyleNameProcV2",
+//                                            VUSKErrorRef(QWObject font, std::uint32_t* flag, std::uint64_t a1)>());
+//     ... EXPECT_THAT(takeCalls(), ElementsAre(Call("QWFontDictGetStyleNameProcV2", font, kGiven, 1)));
+template <InterfaceName ProcName, class Signature>
+struct Recording;
+
+template <InterfaceName ProcName, class Result, class... Parameters>
+struct Recording<ProcName, Result(Parameters...)> {
+    static constexpr const char* kProcName = ProcName.text;
+
+    static Result proc(Parameters... arguments) {
+        gCalls.emplace_back(kProcName, noted(arguments)...);
+        return Result();
+    }
+
+private:
+    template <class Argument>
+    static auto noted(Argument argument) {
+        using Pointee = std::remove_cv_t<std::remove_pointer_t<Argument>>;
+        if constexpr (std::is_pointer_v<Argument> && (std::is_pointer_v<Pointee> || std::is_arithmetic_v<Pointee>)) {
+            return argument != nullptr;
+        } else {
+            return argument;
+        }
+    }
+};
+
+template <class T>
+concept RecordingProc = requires {
+    T::kProcName;
+    &T::proc;
+};
+
+template <class T>
+concept ProcPointer = std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>;
+
+// Registers a proc until it is destroyed, and then puts back what was there. The interface is bound anew each time.
 class RecordedProc {
 public:
-    template <class Function>
-    requires std::is_function_v<std::remove_pointer_t<Function>> RecordedProc(const char* interfaceName,
-                                                                              const char* methodName,
-                                                                              const char* procName, Function proc)
+    template <ProcPointer Function>
+    RecordedProc(const char* interfaceName, const char* methodName, const char* procName, Function proc)
         : fInterfaceName(interfaceName),
           fMethodName(methodName),
           fProcName(procName),
           fBefore(vusk::lookup(interfaceName, methodName, procName)) {
         offer(reinterpret_cast<AnyProc>(proc));
     }
+    // Under the recording's own proc name.
+    template <RecordingProc Proc>
+    RecordedProc(const char* interfaceName, const char* methodName, Proc)
+        : RecordedProc(interfaceName, methodName, Proc::kProcName, &Proc::proc) {}
     RecordedProc(const RecordedProc&) = delete;
     RecordedProc& operator=(const RecordedProc&) = delete;
-    ~RecordedProc() { offer(fBefore ? fBefore : reinterpret_cast<AnyProc>(&vusk::unsupported)); }
+    // Nothing can be taken out of the registry: a proc that had no predecessor stays until the test's process ends.
+    ~RecordedProc() {
+        if (fBefore) offer(fBefore);
+    }
 
     // What was registered under the same names before, to pass a call on to; null when there was nothing.
     template <class Function>
@@ -61,6 +107,12 @@ private:
     const char* fProcName;
     AnyProc fBefore;
 };
+
+// A name for `answerUnder` that no earlier test of the process has used, so that no proc of another test answers.
+inline std::string freshLayerName(std::string_view stem) {
+    static int count = 0;
+    return std::string(stem) + std::to_string(++count);
+}
 
 // Lets the procs registered under this name answer for the object, before those of its own class.
 inline void answerUnder(VUSKContainer object, const char* interfaceName) { vusk::cast(object)->layer(interfaceName); }
