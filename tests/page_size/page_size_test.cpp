@@ -165,6 +165,8 @@ TEST(PageSize, APageWithoutASizeIsRefusedWithTheFieldsAtFault) {
          "1}, szlMillimeters = {1000000, 1000000})"},
         {{{kFrame, {0, 0, 2000000000, 3387}}},
          "its page would reach beyond 32767 points (rclFrame = {0, 0, 2000000000, 3387})"},
+        {{{kFrame, {0, -2147483647 - 1, 3387, 3387}}},
+         "its page would reach beyond 32767 points (rclFrame = {0, -2147483648, 3387, 3387})"},
     };
     for (const auto& [fields, cause] : kCases) {
         const std::filesystem::path file = scratchDir() / "refused.emf";

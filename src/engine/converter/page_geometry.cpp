@@ -69,7 +69,7 @@ PageGeometry fromFrame(const MetafileHeader& header, Resolution reference) {
     return {{static_cast<float>(reference.x), static_cast<float>(reference.y),
              static_cast<float>(height * reference.y / kFrameUnitsPerInch),
              static_cast<float>(width * reference.x / kFrameUnitsPerInch)},
-            boxAt(frame.left * toPoints, -frame.top * toPoints, width * toPoints, height * toPoints)};
+            boxAt(frame.left * toPoints, frame.top * -toPoints, width * toPoints, height * toPoints)};
 }
 
 PageGeometry fromBounds(const MetafileHeader& header, Resolution reference) {
@@ -79,7 +79,7 @@ PageGeometry fromBounds(const MetafileHeader& header, Resolution reference) {
     const double pointsX = kPointsPerInch / reference.x, pointsY = kPointsPerInch / reference.y;
     return {{static_cast<float>(reference.x), static_cast<float>(reference.y), static_cast<float>(height),
              static_cast<float>(width)},
-            boxAt(bounds.left * pointsX, -bounds.top * pointsY, width * pointsX, height * pointsY)};
+            boxAt(bounds.left * pointsX, bounds.top * -pointsY, width * pointsX, height * pointsY)};
 }
 
 // In pixels of the reference device. GDI+ rounds the frame to whole ones, so a header that agrees with itself is off by
