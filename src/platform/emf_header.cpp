@@ -52,6 +52,10 @@ std::string describeField(std::string_view name, const MetafileHeader::Frame& fr
            std::to_string(frame.right) + ", " + std::to_string(frame.bottom) + "}";
 }
 
+std::string describeField(std::string_view name, const MetafileHeader::Size& size) {
+    return std::string(name) + " = {" + std::to_string(size.width) + ", " + std::to_string(size.height) + "}";
+}
+
 std::optional<std::string> EmfHeaderRecord::lacksReferenceDevice() const {
     const std::pair<const char*, std::int32_t> kFields[] = {{"szlDevice.cx", devicePixels.width},
                                                             {"szlDevice.cy", devicePixels.height},

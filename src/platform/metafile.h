@@ -49,8 +49,9 @@ struct MetafileHeader {
     Size devicePixels, deviceMillimetres;  // Of the reference device, both above 0.
 };
 
-// As a cause names a field: "rclFrame = {0, 0, 0, 0}".
+// As a cause names a field: "rclFrame = {0, 0, 0, 0}", "szlDevice = {1024, 768}".
 std::string describeField(std::string_view name, const MetafileHeader::Frame& frame);
+std::string describeField(std::string_view name, const MetafileHeader::Size& size);
 
 // Refused for a null handle, and for a reference device without a size.
 Checked<MetafileHeader> readMetafileHeader(HENHMETAFILE metafile);

@@ -138,11 +138,11 @@ TEST(PageSize, APageWhoseResolutionsDisagreeIsItsFrameAndThePictureFillsIt) {
 }
 
 // The drawing fills the right top quarter of a page of 800 x 800 pixels at 600 dpi, which its bounds name.
-TEST(PageSize, AFrameWithoutASizeGivesWayToTheBounds) {
+TEST(PageSize, AnEmptyFrameGivesWayToTheBounds) {
     VORN_SKIP_WITHOUT_READERS();
     emf::Page drawn(96, 96);
     drawn.fill({0, 0, 48, 96}, 0x0000FF).fill({48, 0, 48, 48}, 0xFF0000);
-    const emf::Fields kFrames[] = {{0, 0, 0, 0}, {2540, 2540, 1270, 3810}, {0, 0, 2, 3387}};
+    const emf::Fields kFrames[] = {{0, 0, 0, 0}, {2540, 2540, 1270, 3810}, {0, 0, 3387, 0}};
     for (const emf::Fields& frame : kFrames) {
         const office::Page page = withFields(drawn, {{kFrame, frame}, {kBounds, {400, 0, 799, 399}}});
         const Conversion made = convert(documentOf({page}));
@@ -152,13 +152,21 @@ TEST(PageSize, AFrameWithoutASizeGivesWayToTheBounds) {
     }
 }
 
-TEST(PageSize, APageThatHasNoSizeIsRefusedWithTheFieldsAtFault) {
+TEST(PageSize, APageWithoutASizeIsRefusedWithTheFieldsAtFault) {
     const std::pair<Changes, const char*> kCases[] = {
         {{{kFrame, {0, 0, 0, 0}}, {kBounds, {0, 0, -1, -1}}},
-         "its frame and its bounds have no size (rclFrame = {0, 0, 0, 0}, rclBounds = {0, 0, -1, -1})"},
+         "its frame and its bounds are both empty (rclFrame = {0, 0, 0, 0}, rclBounds = {0, 0, -1, -1})"},
         {{{kDeviceMillimetres, {254, 0}}}, "its reference device has no size (szlMillimeters.cy = 0)"},
+        {{{kFrame, {0, 0, 3387, 2}}},
+         "its frame rounds to no pixel of its reference device (rclFrame = {0, 0, 3387, 2}, szlDevice = {6000, "
+         "6000}, szlMillimeters = {254, 254})"},
+        {{{kDevicePixels, {1, 1}}, {kDeviceMillimetres, {1000000, 1000000}}},
+         "its frame rounds to no pixel of its reference device (rclFrame = {0, 0, 3387, 3387}, szlDevice = {1, "
+         "1}, szlMillimeters = {1000000, 1000000})"},
         {{{kFrame, {0, 0, 2000000000, 3387}}},
          "its page would reach beyond 32767 points (rclFrame = {0, 0, 2000000000, 3387})"},
+        {{{kFrame, {0, -2147483647 - 1, 3387, 3387}}},
+         "its page would reach beyond 32767 points (rclFrame = {0, -2147483648, 3387, 3387})"},
     };
     for (const auto& [fields, cause] : kCases) {
         const std::filesystem::path file = scratchDir() / "refused.emf";

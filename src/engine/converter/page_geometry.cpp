@@ -26,13 +26,15 @@ Resolution referenceResolution(const MetafileHeader& header) {
             header.devicePixels.height * kMillimetresPerInch / header.deviceMillimetres.height};
 }
 
-// An empty frame, and one that rounds to no pixel of the reference device, would give a page without a size.
-bool hasSize(const PageGeometry& frame) {
+// A frame holds its right and bottom edges, the bounds their last pixels.
+bool isEmptyFrame(const MetafileHeader::Frame& frame) { return frame.right <= frame.left || frame.bottom <= frame.top; }
+
+// GDI+ would call it 0 pixels wide or high, and no picture can be mapped from it.
+bool roundsToNoPixel(const PageGeometry& frame) {
     constexpr float kHalfPixel = 0.5;
-    return frame.metafile.width >= kHalfPixel && frame.metafile.height >= kHalfPixel;
+    return frame.metafile.width < kHalfPixel || frame.metafile.height < kHalfPixel;
 }
 
-// The bounds hold their last pixels.
 bool isEmptyBounds(const MetafileHeader::Frame& bounds) {
     return bounds.right < bounds.left || bounds.bottom < bounds.top;
 }
@@ -67,7 +69,7 @@ PageGeometry fromFrame(const MetafileHeader& header, Resolution reference) {
     return {{static_cast<float>(reference.x), static_cast<float>(reference.y),
              static_cast<float>(height * reference.y / kFrameUnitsPerInch),
              static_cast<float>(width * reference.x / kFrameUnitsPerInch)},
-            boxAt(frame.left * toPoints, -frame.top * toPoints, width * toPoints, height * toPoints)};
+            boxAt(frame.left * toPoints, frame.top * -toPoints, width * toPoints, height * toPoints)};
 }
 
 PageGeometry fromBounds(const MetafileHeader& header, Resolution reference) {
@@ -77,7 +79,7 @@ PageGeometry fromBounds(const MetafileHeader& header, Resolution reference) {
     const double pointsX = kPointsPerInch / reference.x, pointsY = kPointsPerInch / reference.y;
     return {{static_cast<float>(reference.x), static_cast<float>(reference.y), static_cast<float>(height),
              static_cast<float>(width)},
-            boxAt(bounds.left * pointsX, -bounds.top * pointsY, width * pointsX, height * pointsY)};
+            boxAt(bounds.left * pointsX, bounds.top * -pointsY, width * pointsX, height * pointsY)};
 }
 
 // In pixels of the reference device. GDI+ rounds the frame to whole ones, so a header that agrees with itself is off by
@@ -101,14 +103,20 @@ platform::Checked<PageGeometry> fitting(const PageGeometry& geometry, const std:
 
 platform::Checked<PageGeometry> PageGeometry::of(const MetafileHeader& header) {
     const Resolution reference = referenceResolution(header);
-    const PageGeometry frame = fromFrame(header, reference);
-    if (hasSize(frame)) {
+    if (!isEmptyFrame(header.frame)) {
+        const PageGeometry frame = fromFrame(header, reference);
+        if (roundsToNoPixel(frame)) {
+            return platform::Checked<PageGeometry>::refused(
+                "its frame rounds to no pixel of its reference device (" + describeField("rclFrame", header.frame) +
+                ", " + describeField("szlDevice", header.devicePixels) + ", " +
+                describeField("szlMillimeters", header.deviceMillimetres) + ")");
+        }
         const std::optional<PageGeometry> reported = fromReportedSize(header);
         return fitting(reported && agree(reported->metafile, frame, reference) ? *reported : frame,
                        describeField("rclFrame", header.frame));
     }
     if (isEmptyBounds(header.bounds)) {
-        return platform::Checked<PageGeometry>::refused("its frame and its bounds have no size (" +
+        return platform::Checked<PageGeometry>::refused("its frame and its bounds are both empty (" +
                                                         describeField("rclFrame", header.frame) + ", " +
                                                         describeField("rclBounds", header.bounds) + ")");
     }

@@ -98,12 +98,13 @@ void Metafile::readHeader(Reader header) {
     }
 
     fDevice = {pixels, millimetres};
-    // The frame is in hundredths of a millimetre.
-    const Point scale = Point{pixels.x / millimetres.x, pixels.y / millimetres.y} * 0.01;
-    fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
-    // A frame that rounds to no pixel gives way to the drawing's bounds, which hold their last pixels.
-    if (!(fFrame.width() >= 0.5 && fFrame.height() >= 0.5)) {
+    if (frame.right <= frame.left || frame.bottom <= frame.top) {
+        // The page is then as large as the drawing, whose bounds hold their last pixels.
         fFrame = {bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1};
+    } else {
+        // The frame is in hundredths of a millimetre.
+        const Point scale = Point{pixels.x / millimetres.x, pixels.y / millimetres.y} * 0.01;
+        fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
     }
     fDevice.upwards = liesMirroredAbove(bounds, fFrame);
 }
