@@ -56,6 +56,10 @@ TEST(Links, FilesBesideTheDocumentAreNamedFromThePdf) {
 TEST(Links, WhatMayReachAnotherMachineIsNeverLookedUpAndIsLaunchedOnlyWhereSharesMayBe) {
     office::Description onShare = wordDocument({pageLinkingTo({
         uR"(\\host\share\notes.docx#_Toc9)",
+        u"//host/share/other.docx#_Toc2",
+        u"file://host/share/tool.exe",
+        uR"(\\host\share\tool.exe)",
+        uR"(\\?\UNC\host\share\tool.exe)",
         u"%5C%5Chost%5Cshare%5Ctool.exe",
         u"file:%2F%2Fhost%2Fshare%2Ftool.exe",
         uR"(\\?\GLOBALROOT\Device\Mup\host\share\tool.exe)",
@@ -76,18 +80,18 @@ TEST(Links, WhatMayReachAnotherMachineIsNeverLookedUpAndIsLaunchedOnlyWhereShare
 
     {
         const FeatureSwitch launchShares(u"4179073", false);
-        EXPECT_THAT(
-            linksOf(convert(onShare).pdf),
-            ElementsAre("URI file://host/share/notes.docx#_Toc9", tool, tool, tool, tool + "#_Toc3", tool + "#_Toc4",
-                        tool, "URI file://host/share/beside.docx#_Toc1", R"(Launch C:\tool.exe)"));
+        EXPECT_THAT(linksOf(convert(onShare).pdf),
+                    ElementsAre("URI file://host/share/notes.docx#_Toc9", "URI file://host/share/other.docx#_Toc2",
+                                tool, tool, tool, tool, tool, tool, tool + "#_Toc3", tool + "#_Toc4", tool,
+                                "URI file://host/share/beside.docx#_Toc1", R"(Launch C:\tool.exe)"));
         EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre("URI file://host/docs/a.docx"));
-        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(8));
+        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(12));
     }
     const FeatureSwitch launchShares(u"4179073", true);
     // Whether a link into a shared file's table of contents leads anywhere could only be learnt from the server.
     EXPECT_THAT(linksOf(convert(onShare).pdf),
-                ElementsAre(launchTool, launchTool, launchTool, launchTool, R"(Launch \\\host\share\tool.exe)",
-                            R"(Launch C:\tool.exe)"));
+                ElementsAre(launchTool, launchTool, launchTool, launchTool, launchTool, launchTool, launchTool,
+                            R"(Launch \\\host\share\tool.exe)", R"(Launch C:\tool.exe)"));
     EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre(R"(Launch \\host\docs\a.docx)"));
 
     // The link to this machine shows that the questions are seen.

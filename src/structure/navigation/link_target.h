@@ -16,7 +16,7 @@ struct LinkTarget {
 
 // Turns a file URL into its path, and puts the hyperlink base or the document's folder before a relative name. A path
 // that may reach another machine stays a path only where shared files may be launched; otherwise a share becomes its
-// file URL, and any other such path makes no link (nothing).
+// file URL, and any other such path gives nothing, for no link.
 std::optional<LinkTarget> ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
                                             std::u16string_view documentPath);
 
