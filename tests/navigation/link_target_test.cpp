@@ -7,6 +7,7 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "tests/conversion_support/conversion.h"
+#include "tests/navigation/existence_checks.h"
 #include "tests/support/folders.h"
 
 namespace vorn::test {
@@ -15,6 +16,10 @@ namespace {
 using platform::fromUtf8;
 using platform::toUtf8;
 
+constexpr char kNoLink[] = "(no link)";
+
+std::string shown(const std::optional<LinkTarget>& resolved) { return resolved ? toUtf8(resolved->text) : kNoLink; }
+
 struct Resolution {
     std::string base, target, expected;
     bool isRelativeFile = false;
@@ -22,9 +27,9 @@ struct Resolution {
 
 void expectResolutions(const std::vector<Resolution>& cases) {
     for (const auto& [base, target, expected, isRelativeFile] : cases) {
-        const LinkTarget resolved = ResolveLinkTarget(fromUtf8(target), fromUtf8(base), uR"(C:\docs\2024\report.docx)");
-        EXPECT_EQ(toUtf8(resolved.text), expected) << base << " + " << target;
-        EXPECT_EQ(resolved.isRelativeFile, isRelativeFile) << base << " + " << target;
+        const auto resolved = ResolveLinkTarget(fromUtf8(target), fromUtf8(base), uR"(C:\docs\2024\report.docx)");
+        EXPECT_EQ(shown(resolved), expected) << base << " + " << target;
+        EXPECT_EQ(resolved && resolved->isRelativeFile, isRelativeFile) << base << " + " << target;
     }
 }
 
@@ -56,7 +61,7 @@ TEST(LinkTargets, BareNamesLieBesideTheDocument) {
         {"", "www.example.org/a", "www.example.org/a"},
         {"", tooLong, tooLong},
     });
-    EXPECT_EQ(toUtf8(ResolveLinkTarget(u"a.docx", u"", u"https://example.org/team/report.docx").text),
+    EXPECT_EQ(shown(ResolveLinkTarget(u"a.docx", u"", u"https://example.org/team/report.docx")),
               "https://example.org/team/a.docx");
 }
 
@@ -76,41 +81,91 @@ TEST(LinkTargets, FileUrlsBecomePathsButSharesStayUrls) {
     expectResolutions({{"", "file://server/share/a.docx", R"(\\server\share\a.docx)"}, {"", tooLong, tooLong}});
 }
 
-TEST(LinkTargets, AShareIsOneTargetHoweverItIsWritten) {
+// Each path is judged as it will be used: unescaped, joined and canonicalized, on Windows by the system's own
+// functions.
+TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
     struct Case {
-        std::string base, target, off, on;
+        std::string document, base, target, off, on;
     };
+    const std::string document = R"(C:\docs\2024\report.docx)";
+    const std::string url = "file://host/share/x.docx";
+    const std::string share = R"(\\host\share\x.docx)";
     const Case cases[] = {
-        {"", "file://server/share/a.docx", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
-        {"", R"(\\server\share\a.docx#_Toc1)", "file://server/share/a.docx#_Toc1", R"(\\server\share\a.docx#_Toc1)"},
-        {"", "//server/share/a.docx", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
-        {"", R"(/\server/share\a.docx)", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
-        {"", R"(\\?\UNC\server\share\a.docx)", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
-        {"https://example.org", "//server/share/a.docx", "file://server/share/a.docx", R"(\\server\share\a.docx)"},
-        {R"(\\server\base)", "a.docx", "file://server/base/a.docx", R"(\\server\base\a.docx)"},
-        // These name no server.
-        {"", R"(\\?\C:\a.docx)", R"(\\?\C:\a.docx)", R"(\\?\C:\a.docx)"},
-        {"", R"(\\\a.docx)", R"(\\\a.docx)", R"(\\\a.docx)"},
+        {"", "", R"(\\host\share\x.docx)", url, share},
+        {"", "", "//host/share/x.docx", url, share},
+        {"", "", R"(/\host/share\x.docx)", url, share},
+        {"", "", "file://host/share/x.docx", url, share},
+        {document, "", "%5C%5Chost%5Cshare%5Cx.docx", url, share},
+        {document, "", "%5c%5chost%5cshare%5cx.docx", url, share},
+        {"", "", "file:%2F%2Fhost%2Fshare%2Fx.docx", url, share},
+        {"", "", "file:%5C%5Chost%5Cshare%5Cx.docx", url, share},
+        {"", "", R"(\\?\UNC\host\share\x.docx)", url, share},
+        {"", "", R"(\\.\unc\host\share\x.docx)", url, share},
+        {"", "", R"(\??\UNC\host\share\x.docx)", url, share},
+        {"", "", R"(/??/UNC/host/share/x.docx)", url, share},
+        {"", "", R"(\\?\GLOBALROOT\Device\Mup\host\share\x.docx)", url, share},
+        {"", "", R"(\\.\globalroot\device\mup\host\share\x.docx)", url, share},
+        {"", R"(\\?\GLOBALROOT\Device\Mup\host\share)", "x.docx", url, share},
+        {"", "", " \t\\\\host\\share\\x.docx", url, share},
+        {"", " \\\\host\\share", "x.docx", url, share},
+        {"", R"(D:\base)", " //host/share/x.docx", url, share},
+        {"https://example.org/", "", "//host/share/x.docx", url, share},
+        {R"(\\host\share\doc.docx)", "", "x.docx", url, share},
+        {"\t\\\\host\\share\\doc.docx", "", "x.docx", url, share},
+        {R"(\??\UNC\host\share\doc.docx)", "", "x.docx", url, share},
+        // These may reach another machine, but cannot be named by a file URL.
+        {"", "", R"(\\\host\share\x.docx)", kNoLink, R"(\\\host\share\x.docx)"},
+        {"", "", "///host/share/x.docx", kNoLink, "///host/share/x.docx"},
+        {"", "", "file:///%5C%5Chost%5Cshare%5Cx.docx", kNoLink, R"(\\\host\share\x.docx)"},
+        {"", "", R"(\\?\UNC\\host\share\x.docx)", kNoLink, R"(\\?\UNC\\host\share\x.docx)"},
+        {"", "", R"(\\?\GLOBALROOT\Device\Nub\x.docx)", kNoLink, R"(\\?\GLOBALROOT\Device\Nub\x.docx)"},
+        {"", "", R"(\\.\C:\x.docx)", kNoLink, R"(\\.\C:\x.docx)"},
+        {"", "", R"(\x.docx)", kNoLink, R"(\x.docx)"},
+        {R"(\\?\C:\docs\report.docx)", "", R"(..%5C..%5Cx.docx)", kNoLink, R"(\\?\x.docx)"},
+        // These stay on this machine.
+        {document, "", "x.docx", R"(C:\docs\2024\x.docx)", R"(C:\docs\2024\x.docx)"},
+        {document, "", "..%5C..%5C..%5C%5Chost%5Cshare%5Cx.docx", R"(C:\\host\share\x.docx)",
+         R"(C:\\host\share\x.docx)"},
+        {document, "", R"(/??/UNC/host/share/x.docx)", R"(C:\docs\2024\/??/UNC/host/share/x.docx)",
+         R"(C:\docs\2024\/??/UNC/host/share/x.docx)"},
+        {R"(\\?\C:\docs\report.docx)", "", "x.docx", R"(\\?\C:\docs\x.docx)", R"(\\?\C:\docs\x.docx)"},
+        {"", "", R"(\\?\C:\x.docx)", R"(\\?\C:\x.docx)", R"(\\?\C:\x.docx)"},
+        {"", "", R"(\??\c:\x.docx)", R"(\??\c:\x.docx)", R"(\??\c:\x.docx)"},
+        {"", "", "file:///C:/x.docx", R"(C:\x.docx)", R"(C:\x.docx)"},
+        {"", "", "C:x.docx", "C:x.docx", "C:x.docx"},
+        {"", "", R"( C:\x.docx)", R"( C:\x.docx)", R"( C:\x.docx)"},
+        {"", "", R"(sub\x.docx)", R"(sub\x.docx)", R"(sub\x.docx)"},
+        {"", R"(D:\base)", R"(\x.docx)", R"(D:\base\x.docx)", R"(D:\base\x.docx)"},
     };
     for (const bool on : {false, true}) {
         const FeatureSwitch launchShares(u"4179073", on);
-        for (const auto& [base, target, off, launched] : cases) {
-            const LinkTarget resolved = ResolveLinkTarget(fromUtf8(target), fromUtf8(base), u"");
-            EXPECT_EQ(toUtf8(resolved.text), on ? launched : off) << base << " + " << target;
+        for (const auto& [document, base, target, off, launched] : cases) {
+            const auto resolved = ResolveLinkTarget(fromUtf8(target), fromUtf8(base), fromUtf8(document));
+            EXPECT_EQ(shown(resolved), on ? launched : off) << document << " | " << base << " | " << target;
         }
     }
 }
 
-TEST(LinkTargets, OnlyALinkIntoATableOfContentsNeedsItsFile) {
+TEST(LinkTargets, OnlyALinkIntoATableOfContentsOnThisMachineNeedsItsFile) {
+    // Named from the folder that the test runs in: without a drive letter, a root would stand for a current drive's.
     const std::filesystem::path existing = scratchDir() / "notes#_Toc1.txt";
     std::ofstream(existing).put('x');
+    const std::u16string found = platform::fromNativePath(std::filesystem::relative(existing));
+    takeExistenceChecks();
 
-    EXPECT_TRUE(PassesFragmentTest(platform::fromNativePath(existing)));
+    EXPECT_TRUE(PassesFragmentTest(found));
     EXPECT_TRUE(PassesFragmentTest(uR"(C:\missing.docx)"));
     EXPECT_TRUE(PassesFragmentTest(uR"(C:\missing.docx#_Toc1#Summary)"));
     EXPECT_FALSE(PassesFragmentTest(uR"(C:\missing.docx#_TOC123)"));
     EXPECT_TRUE(PassesFragmentTest(uR"(\\server\share\a.docx#Summary)"));
-    EXPECT_FALSE(PassesFragmentTest(uR"(\\server\share\a.docx#_Toc1)"));
+    for (const char16_t* remote :
+         {uR"(\\server\share\a.docx#_Toc1)", uR"(\??\UNC\server\share\a.docx#_Toc1)",
+          u" \\\\server\\share\\a.docx#_Toc1", uR"(\x.docx#_Toc1)", uR"(\\.\C:\x.docx#_Toc1)"}) {
+        EXPECT_FALSE(PassesFragmentTest(remote)) << toUtf8(remote);
+    }
+    if (const auto checks = takeExistenceChecks()) {
+        EXPECT_EQ(*checks, (std::vector{toUtf8(found), std::string(R"(C:\missing.docx#_TOC123)")}));
+    }
 }
 
 TEST(LinkTargets, EscapingKeepsWhatIsEscapedAlready) {

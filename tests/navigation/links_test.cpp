@@ -53,20 +53,28 @@ TEST(Links, FilesBesideTheDocumentAreNamedFromThePdf) {
     EXPECT_EQ(linksOf(convert(document).pdf).at(0), "URI https://example.org/files/Pl%20an.xlsx");
 }
 
-TEST(Links, ASharedFileIsNeverLookedUpAndIsLaunchedOnlyWhereSharesMayBe) {
+TEST(Links, WhatMayReachAnotherMachineIsNeverLookedUpAndIsLaunchedOnlyWhereSharesMayBe) {
     office::Description onShare = wordDocument({pageLinkingTo({
         uR"(\\host\share\notes.docx#_Toc9)",
         u"//host/share/other.docx#_Toc2",
         u"file://host/share/tool.exe",
         uR"(\\host\share\tool.exe)",
         uR"(\\?\UNC\host\share\tool.exe)",
+        u"%5C%5Chost%5Cshare%5Ctool.exe",
+        u"file:%2F%2Fhost%2Fshare%2Ftool.exe",
+        uR"(\\?\GLOBALROOT\Device\Mup\host\share\tool.exe)",
+        uR"(\??\UNC\host\share\tool.exe#_Toc3)",
+        u" \\\\host\\share\\tool.exe#_Toc4",
+        u"tool.exe",
         u"beside.docx#_Toc1",
+        uR"(\\\host\share\tool.exe)",
         uR"(C:\missing.docx#_Toc1)",
+        uR"(C:\tool.exe)",
     })});
     onShare.fullName = uR"(\\host\share\report.docx)";
     office::Description withShareBase = wordDocument({pageLinkingTo({u"a.docx"})});
     withShareBase.hyperlinkBase = uR"(\\host\docs)";
-    const std::string tool = "file://host/share/tool.exe";
+    const std::string tool = "URI file://host/share/tool.exe";
     const std::string launchTool = R"(Launch \\host\share\tool.exe)";
     takeExistenceChecks();
 
@@ -74,13 +82,16 @@ TEST(Links, ASharedFileIsNeverLookedUpAndIsLaunchedOnlyWhereSharesMayBe) {
         const FeatureSwitch launchShares(u"4179073", false);
         EXPECT_THAT(linksOf(convert(onShare).pdf),
                     ElementsAre("URI file://host/share/notes.docx#_Toc9", "URI file://host/share/other.docx#_Toc2",
-                                "URI " + tool, "URI " + tool, "URI " + tool));
+                                tool, tool, tool, tool, tool, tool, tool + "#_Toc3", tool + "#_Toc4", tool,
+                                "URI file://host/share/beside.docx#_Toc1", R"(Launch C:\tool.exe)"));
         EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre("URI file://host/docs/a.docx"));
-        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(5));
+        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(12));
     }
     const FeatureSwitch launchShares(u"4179073", true);
     // Whether a link into a shared file's table of contents leads anywhere could only be learnt from the server.
-    EXPECT_THAT(linksOf(convert(onShare).pdf), ElementsAre(launchTool, launchTool, launchTool));
+    EXPECT_THAT(linksOf(convert(onShare).pdf),
+                ElementsAre(launchTool, launchTool, launchTool, launchTool, launchTool, launchTool, launchTool,
+                            R"(Launch \\\host\share\tool.exe)", R"(Launch C:\tool.exe)"));
     EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre(R"(Launch \\host\docs\a.docx)"));
 
     // The link to this machine shows that the questions are seen.

@@ -112,6 +112,10 @@ TEST(Urls, AFileUrlNamesALocalOrUncPath) {
                                         {"file://server/share/a%20b", R"(\\server\share\a b)"},
                                         {"file:////server/share/a%20b", R"(\\server\share\a%20b)"},
                                         {R"(file:///\\server\share\a)", R"(\\server\share\a)"},
+                                        // An escaped authority is unescaped as part of the path.
+                                        {"file:%2F%2Fserver%2Fshare", "//server/share"},
+                                        {"file:%5C%5Cserver%5Cshare", R"(\\server\share)"},
+                                        {"file:///%5C%5Cserver%5Cshare", R"(\\\server\share)"},
                                         {"file:///docs/a", R"(\docs\a)"},
                                         {"file:docs/a", R"(docs\a)"},
                                         {"http://example.org/a", kNothing},

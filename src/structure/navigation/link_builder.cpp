@@ -43,8 +43,9 @@ LinkBuilder::LinkBuilder(const TargetDocument& target, const TargetPage& page, P
 
 void LinkBuilder::addExternalLink(const ExternalLinkComment& link) {
     if (link.target.empty()) return;
-    const LinkTarget target = ResolveLinkTarget(link.target, fHyperlinkBase, fDocumentPath);
-    const host::Action action = IsUrlTarget(target.text) ? makeUriAction(target.text) : makeLaunchAction(target);
+    const std::optional<LinkTarget> target = ResolveLinkTarget(link.target, fHyperlinkBase, fDocumentPath);
+    if (!target) return;
+    const host::Action action = IsUrlTarget(target->text) ? makeUriAction(target->text) : makeLaunchAction(*target);
     if (action) addLinkAnnotation(link.area, action);
 }
 

@@ -17,41 +17,72 @@ constexpr std::u16string_view kUrlPrefixes[] = {u"www.",   u"http:",  u"mailto:"
                                                 u"notes:", u"score:", u"javascript:", u"gopher:"};
 
 constexpr bool isSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+constexpr bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-// \\?\ and \\.\ begin a path of the device namespace, which names no server by itself.
-bool isDevicePath(std::u16string_view path) {
-    return path.size() >= 4 && (path[2] == u'?' || path[2] == u'.') && isSeparator(path[3]);
+// Unicode's white space and the byte-order mark, any of which a reader or the system may drop before it takes a path.
+constexpr bool isWhiteSpace(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u0085' || c == u'\u00A0' || c == u'\u1680' ||
+           (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' || c == u'\u205F' ||
+           c == u'\u3000' || c == u'\uFEFF';
 }
 
-// The \\server\share\... form of a path that names a server, with either separator or through the device namespace.
+std::u16string_view trimmed(std::u16string_view text) {
+    while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+constexpr bool beginsWithDrive(std::u16string_view path) {
+    return path.size() >= 2 && isLetter(path[0]) && path[1] == u':';
+}
+
+// The system hands a path after one of these to the file system as it stands, so a drive there is that drive.
+constexpr std::u16string_view kVerbatimPrefixes[] = {uR"(\\?\)", uR"(\??\)"};
+
+// \\?\, \\.\ and \??\, once separators are backslashes, begin a path in the system's namespace of devices.
+bool isDevicePath(std::u16string_view path) {
+    if (path.size() < 4 || path[0] != u'\\' || path[3] != u'\\') return false;
+    return (path[1] == u'\\' && (path[2] == u'?' || path[2] == u'.')) || (path[1] == u'?' && path[2] == u'?');
+}
+
+// Begins with two separators or in the namespace of devices: names no file within a folder.
+bool namesServerOrDevice(std::u16string_view target) {
+    target = trimmed(target);
+    return (target.size() >= 2 && isSeparator(target[0]) && isSeparator(target[1])) || target.starts_with(uR"(\??\)");
+}
+
+// The redirector through which the device namespace reaches a share.
+constexpr std::u16string_view kShareDevices[] = {uR"(UNC\)", uR"(GLOBALROOT\Device\Mup\)"};
+
+// The \\server\share\... form of a path that may reach another machine, where it can be written so.
 std::optional<std::u16string> sharePath(std::u16string_view path) {
-    if (!MayReachAnotherMachine(path)) return std::nullopt;
-    std::u16string share(path);
+    std::u16string share(trimmed(path));
     std::ranges::replace(share, u'/', u'\\');
-    constexpr std::u16string_view kDeviceShare = uR"(UNC\)";
-    if (isDevicePath(share) && platform::startsWithIgnoringCase(std::u16string_view(share).substr(4), kDeviceShare)) {
-        share.erase(2, 2 + kDeviceShare.size());
+    if (isDevicePath(share)) {
+        const std::u16string_view device = std::u16string_view(share).substr(4);
+        const auto redirector = std::ranges::find_if(
+            kShareDevices, [&](std::u16string_view name) { return platform::startsWithIgnoringCase(device, name); });
+        if (redirector == std::end(kShareDevices)) return std::nullopt;
+        share.replace(0, 4 + redirector->size(), uR"(\\)");
     }
-    if (share.size() < 3 || isSeparator(share[2]) || isDevicePath(share)) return std::nullopt;
+    // A third separator leaves the server unnamed, and the system's reading of it unknown.
+    if (share.size() < 3 || !share.starts_with(uR"(\\)") || share[2] == u'\\' || isDevicePath(share)) {
+        return std::nullopt;
+    }
     return share;
 }
 
 // Unless shared files may be launched, a share is named by its file URL, which a reader opens only when asked to.
-std::u16string resolveShare(std::u16string share) {
-    if (IsFeatureEnabled(kLaunchSharedFilesSwitch, FeatureDefault::Off)) return share;
-    std::ranges::replace(share, u'\\', u'/');
-    return u"file:" + share;
-}
-
-std::u16string resolveFileUrl(std::u16string_view url) {
-    std::optional<std::u16string> path = platform::pathFromFileUrl(url);
-    if (!path) return std::u16string(url);
-    return platform::isUncPath(*path) ? resolveShare(std::move(*path)) : *path;
-}
-
-std::u16string resolvePath(std::u16string path) {
-    std::optional<std::u16string> share = sharePath(path);
-    return share ? resolveShare(std::move(*share)) : path;
+std::optional<LinkTarget> resolveWhereItLeads(LinkTarget resolved) {
+    if (IsUrlTarget(resolved.text) || IsKnownLocalPath(resolved.text)) return resolved;
+    std::optional<std::u16string> share = sharePath(resolved.text);
+    if (IsFeatureEnabled(kLaunchSharedFilesSwitch, FeatureDefault::Off)) {
+        if (share) resolved.text = std::move(*share);
+        return resolved;
+    }
+    if (!share) return std::nullopt;
+    std::ranges::replace(*share, u'\\', u'/');
+    return LinkTarget{u"file:" + *share};
 }
 
 std::u16string joinToBase(std::u16string_view base, std::u16string_view target) {
@@ -82,13 +113,12 @@ bool needsEscape(std::string_view rest, EscapeMode mode) {
     return byte <= ' ' || byte >= 0x7F || kUnsafeInUri.find(rest[0]) != std::string_view::npos;
 }
 
-}  // namespace
-
-LinkTarget ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
-                             std::u16string_view documentPath) {
-    if (platform::isFileUrl(target)) return {resolveFileUrl(target)};
-    if (MayReachAnotherMachine(target)) return {resolvePath(std::u16string(target))};
-    if (!hyperlinkBase.empty() && IsRelativeFileTarget(target)) return {resolvePath(joinToBase(hyperlinkBase, target))};
+// The steps as the document writes them, before it is known where the path leads.
+LinkTarget resolveAsWritten(std::u16string_view target, std::u16string_view hyperlinkBase,
+                            std::u16string_view documentPath) {
+    if (platform::isFileUrl(target)) return {platform::pathFromFileUrl(target).value_or(std::u16string(target))};
+    if (namesServerOrDevice(target)) return {std::u16string(target)};
+    if (!hyperlinkBase.empty() && IsRelativeFileTarget(target)) return {joinToBase(hyperlinkBase, target)};
     if (isBareFileName(target)) {
         // Office names a document on a web server by its URL.
         if (platform::isUrl(documentPath))
@@ -96,6 +126,13 @@ LinkTarget ResolveLinkTarget(std::u16string_view target, std::u16string_view hyp
         if (auto path = pathBeside(documentPath, target)) return {std::move(*path), true};
     }
     return {std::u16string(target)};
+}
+
+}  // namespace
+
+std::optional<LinkTarget> ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                                            std::u16string_view documentPath) {
+    return resolveWhereItLeads(resolveAsWritten(target, hyperlinkBase, documentPath));
 }
 
 bool IsUrlTarget(std::u16string_view target) {
@@ -113,8 +150,12 @@ bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target) {
     return docType == VornDocType::Excel && target.find(u"http://[") != std::u16string_view::npos;
 }
 
-bool MayReachAnotherMachine(std::u16string_view path) {
-    return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);
+bool IsKnownLocalPath(std::u16string_view path) {
+    path = trimmed(path);
+    for (const std::u16string_view prefix : kVerbatimPrefixes) {
+        if (path.starts_with(prefix)) return beginsWithDrive(path.substr(prefix.size()));
+    }
+    return beginsWithDrive(path) || path.empty() || !isSeparator(path[0]);
 }
 
 bool PassesFragmentTest(std::u16string_view path) {
@@ -123,7 +164,7 @@ bool PassesFragmentTest(std::u16string_view path) {
         return true;
     }
     // Asking would have the system look the file up on the server, and hand it the user's credentials.
-    return !MayReachAnotherMachine(path) && platform::pathExists(path);
+    return IsKnownLocalPath(path) && platform::pathExists(path);
 }
 
 std::string PercentEscape(std::string_view bytes, EscapeMode mode) {

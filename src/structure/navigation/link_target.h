@@ -3,6 +3,7 @@
 
 #include <vorn/codes.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,21 +14,23 @@ struct LinkTarget {
     bool isRelativeFile = false;  // Was named from the document's folder, and is to be named from the PDF's.
 };
 
-// Turns a file URL into its path, and puts the hyperlink base or the document's folder before a relative name. A
-// share, however it is written, is a path only where shared files may be launched, and otherwise a file URL.
-LinkTarget ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
-                             std::u16string_view documentPath);
+// Turns a file URL into its path, and puts the hyperlink base or the document's folder before a relative name. A path
+// that may reach another machine stays a path only where shared files may be launched; otherwise a share becomes its
+// file URL, and any other such path gives nothing, for no link.
+std::optional<LinkTarget> ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                                            std::u16string_view documentPath);
 
 bool IsUrlTarget(std::u16string_view target);
 bool IsRelativeFileTarget(std::u16string_view target);
 // Such a target is written without escapes.
 bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target);
 
-// Begins with two separators, either '\' or '/': names a server, or a device through which one may be reached.
-bool MayReachAnotherMachine(std::u16string_view path);
+// On a drive letter, or relative once white space is trimmed. Every other path may reach another machine, however it
+// is spelt: a share, a device through which one is reached, or the root of a current drive that may lie on one.
+bool IsKnownLocalPath(std::u16string_view path);
 
 // False for a link into the table of contents of a file, unless a file on this machine has that whole name. Only
-// such a link is looked up, and never one that may reach another machine.
+// such a link is looked up, and only where its path is known to be local.
 bool PassesFragmentTest(std::u16string_view path);
 
 enum class EscapeMode { Uri, SpaceAndPercent };
