@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -105,6 +106,80 @@ TEST(Artifacts, EndWhereTheyEndAndTheNodeThatTheyInterruptedGoesOn) {
         EXPECT_THAT(content, AllOf(HasSubstr("/Pagination"), HasSubstr("/BBox"), HasSubstr("/Bottom")));
         EXPECT_EQ(content.find("/Header") != content.npos, document.application == office::Kind::Word);
     }
+}
+
+// The running heads and feet of a page, each with where its drawing lies, as a reader finds them in the content.
+class PaginationArtifacts : QPDFObjectHandle::ParserCallbacks {
+public:
+    struct Artifact {
+        std::string attached, subtype;
+        double lowest = 1e9, highest = -1e9;
+    };
+
+    explicit PaginationArtifacts(QPDFObjectHandle page) { page.parsePageContents(this); }
+
+    std::vector<Artifact> found;
+
+private:
+    void handleObject(QPDFObjectHandle object) override {
+        if (!object.isOperator()) return fOperands.push_back(object);
+        const std::string name = object.getOperatorValue();
+        if (name == "BMC" || name == "BDC") begin();
+        if (name == "EMC" && fDepth > 0 && --fDepth == fArtifactDepth) fArtifactDepth = -1;
+        if (fArtifactDepth >= 0) {
+            // The heights that the drawing reaches: a text's origin, a path's points, a rectangle's two edges.
+            if (name == "Tm") see(fOperands.at(5));
+            if (name == "m" || name == "l") see(fOperands.at(1));
+            if (name == "re") see(fOperands.at(1).getNumericValue(), fOperands.at(3).getNumericValue());
+        }
+        fOperands.clear();
+    }
+
+    void handleEOF() override {}
+
+    void begin() {
+        ++fDepth;
+        QPDFObjectHandle properties = fOperands.back();
+        if (fArtifactDepth >= 0 || fOperands.at(0).getName() != "/Artifact" || !properties.isDictionary()) return;
+        if (properties.getKey("/Type").unparse() != "/Pagination") return;
+        found.push_back({properties.getKey("/Attached").unparse(), properties.getKey("/Subtype").unparse()});
+        fArtifactDepth = fDepth - 1;
+    }
+
+    void see(QPDFObjectHandle y) { see(y.getNumericValue(), 0); }
+    void see(double y, double height) {
+        found.back().lowest = std::min({found.back().lowest, y, y + height});
+        found.back().highest = std::max({found.back().highest, y, y + height});
+    }
+
+    std::vector<QPDFObjectHandle> fOperands;
+    int fDepth = 0, fArtifactDepth = -1;
+};
+
+// A running head is attached to the top of its page and a running foot to the bottom, which a reader learns from
+// nothing else. The examples draw theirs well within one half of the page.
+TEST(Artifacts, SayWhichEdgeOfThePageTheyKeepTo) {
+    int heads = 0, feet = 0;
+    for (const char* name : {"report", "workbook", "presentation"}) {
+        const office::Description document = example(name);
+        PdfFile file(convert(document).pdf);
+        for (int number = 1; QPDFObjectHandle page : file.pages()) {
+            const int pageNumber = number++;
+            const double middle = page.getKey("/MediaBox").getArrayItem(3).getNumericValue() / 2;
+            for (const PaginationArtifacts::Artifact& artifact : PaginationArtifacts(page).found) {
+                SCOPED_TRACE(testing::Message() << name << ", page " << pageNumber << ", " << artifact.attached);
+                ASSERT_LE(artifact.lowest, artifact.highest) << "the artifact draws nothing";
+                const bool onTop = artifact.lowest > middle, atBottom = artifact.highest < middle;
+                ASSERT_TRUE(onTop || atBottom) << "it reaches across the middle of the page";
+                EXPECT_EQ(artifact.attached, onTop ? "[ /Top ]" : "[ /Bottom ]");
+                const bool word = document.application == office::Kind::Word;
+                EXPECT_EQ(artifact.subtype, !word ? "null" : onTop ? "/Header" : "/Footer");
+                ++(onTop ? heads : feet);
+            }
+        }
+    }
+    EXPECT_GE(heads, 3);
+    EXPECT_GE(feet, 3);
 }
 
 TEST(Artifacts, DoNotWaitForTheEndOfANodeThatHasNone) {
