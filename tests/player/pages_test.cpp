@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <map>
 
+#include "tests/pdf_support/pdf_file.h"
 #include "tests/player/drawing.h"
 #include "tests/support/folders.h"
 
@@ -138,6 +142,110 @@ TEST(Player, OtherProgramsMetafilesConvertAndTheirDamagedCopiesDoNoHarm) {
         const Conversion made = tryConvert(documentOf({file}));
         made.failure ? void() : expectWellFormed(made.pdf);
     }
+}
+
+// Where each text record of a metafile puts its text: the reference point and the em of its font, in points.
+struct TextPlacement {
+    double x, y, size;
+    std::string text;
+};
+
+template <class Number>
+Number fieldAt(const std::string& bytes, std::size_t offset) {
+    Number value{};
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// Read from the records themselves. A pixel of the reference device is as large as its size in millimetres says, and
+// the frame's top left corner is the page's.
+std::vector<TextPlacement> textRecordsOf(const std::string& metafile) {
+    enum : std::uint32_t { kSelectObject = 37, kDeleteObject = 40, kCreateFont = 82, kTextOut = 84 };
+    const auto perPixel = [&](std::size_t axis) {
+        return 72 / (25.4 * fieldAt<std::int32_t>(metafile, 72 + axis) / fieldAt<std::int32_t>(metafile, 80 + axis));
+    };
+    const double pointsX = perPixel(0), pointsY = perPixel(4);
+    const double left = fieldAt<std::int32_t>(metafile, 24) * 72 / 2540.0;
+    const double top = fieldAt<std::int32_t>(metafile, 36) * 72 / 2540.0;
+
+    std::vector<TextPlacement> placements;
+    std::map<std::uint32_t, std::int32_t> fontHeights;  // By handle, in pixels.
+    std::int32_t height = 0;
+    for (std::size_t at = 0; at + 8 <= metafile.size();) {
+        const auto type = fieldAt<std::uint32_t>(metafile, at), size = fieldAt<std::uint32_t>(metafile, at + 4);
+        if (size < 8) break;
+        const auto handle = fieldAt<std::uint32_t>(metafile, at + 8);
+        if (type == kCreateFont) fontHeights[handle] = fieldAt<std::int32_t>(metafile, at + 12);
+        if (type == kDeleteObject) fontHeights.erase(handle);
+        if (type == kSelectObject && fontHeights.contains(handle)) height = fontHeights[handle];
+        if (type == kTextOut) {
+            const auto count = fieldAt<std::uint32_t>(metafile, at + 44),
+                       offset = fieldAt<std::uint32_t>(metafile, at + 48);
+            std::string text;
+            for (std::uint32_t index = 0; index < count; ++index)
+                text += static_cast<char>(fieldAt<char16_t>(metafile, at + offset + 2 * index));
+            if (text.find_first_not_of(' ') != text.npos) {
+                placements.push_back({left + fieldAt<std::int32_t>(metafile, at + 36) * pointsX,
+                                      top - fieldAt<std::int32_t>(metafile, at + 40) * pointsY,
+                                      std::abs(height) * pointsX, text});
+            }
+        }
+        at += size;
+    }
+    return placements;
+}
+
+// Where the page shows text, as a reader finds it in the content stream.
+class ShownText : QPDFObjectHandle::ParserCallbacks {
+public:
+    explicit ShownText(QPDFObjectHandle page) { page.parsePageContents(this); }
+
+    std::vector<TextPlacement> placements;
+
+private:
+    void handleObject(QPDFObjectHandle object) override {
+        if (!object.isOperator()) return fOperands.push_back(object);
+        const std::string name = object.getOperatorValue();
+        if (name == "Tf") fSize = fOperands.at(1).getNumericValue();
+        if (name == "Tm") {
+            fScale = fOperands.at(3).getNumericValue();
+            fX = fOperands.at(4).getNumericValue();
+            fY = fOperands.at(5).getNumericValue();
+        }
+        if (name == "TJ" || name == "Tj") placements.push_back({fX, fY, fSize * std::abs(fScale), {}});
+        fOperands.clear();
+    }
+
+    void handleEOF() override {}
+
+    std::vector<QPDFObjectHandle> fOperands;
+    double fSize = 0, fScale = 1, fX = 0, fY = 0;
+};
+
+// Office's pages keep the frame that their resolution gives them, to the bit: no text of the examples moves, nor grows
+// or shrinks, by as much as the last digit that the content stream writes.
+TEST(Examples, ShowEachTextWhereItsRecordPutsItAndAsLarge) {
+    constexpr double kWrittenPrecision = 5e-5;
+    int placed = 0;
+    for (const char* name : {"report", "workbook", "presentation"}) {
+        for (const auto& file : std::filesystem::directory_iterator(sourceDir() / "examples" / name)) {
+            if (file.path().extension() != ".emf") continue;
+            SCOPED_TRACE(file.path().lexically_relative(sourceDir()));
+            PdfFile pdf(convert(documentOf({file.path()})).pdf);
+            const std::vector<TextPlacement> shown = ShownText(pdf.pages().at(0)).placements;
+            for (const TextPlacement& expected : textRecordsOf(contentsOf(file.path()))) {
+                const bool found = std::ranges::any_of(shown, [&](const TextPlacement& text) {
+                    return std::abs(text.x - expected.x) <= kWrittenPrecision &&
+                           std::abs(text.y - expected.y) <= kWrittenPrecision &&
+                           std::abs(text.size - expected.size) <= kWrittenPrecision;
+                });
+                EXPECT_TRUE(found) << "\"" << expected.text << "\" is not shown in " << expected.size << " points at "
+                                   << expected.x << ", " << expected.y;
+                ++placed;
+            }
+        }
+    }
+    EXPECT_GT(placed, 100);
 }
 
 TEST(Examples, AreWhatTheirGeneratorWrites) {
