@@ -158,15 +158,18 @@ Number fieldAt(const std::string& bytes, std::size_t offset) {
 }
 
 // Read from the records themselves. A pixel of the reference device is as large as its size in millimetres says, and
-// the frame's top left corner is the page's.
+// the frame, which begins at the device's origin on these pages, is the page: its bottom edge is the page's height.
 std::vector<TextPlacement> textRecordsOf(const std::string& metafile) {
+    enum : std::size_t { kFrameBottom = 36, kDevicePixels = 72, kDeviceMillimetres = 80 };
     enum : std::uint32_t { kSelectObject = 37, kDeleteObject = 40, kCreateFont = 82, kTextOut = 84 };
-    const auto perPixel = [&](std::size_t axis) {
-        return 72 / (25.4 * fieldAt<std::int32_t>(metafile, 72 + axis) / fieldAt<std::int32_t>(metafile, 80 + axis));
+    // Within a record: the object's handle, the font's height, and the text's reference point, length and offset.
+    enum : std::size_t { kHandle = 8, kFontHeight = 12, kReference = 36, kLength = 44, kTextOffset = 48 };
+    const auto pointsPerPixel = [&](std::size_t axis) {
+        const auto pixels = fieldAt<std::int32_t>(metafile, kDevicePixels + 4 * axis);
+        return 72 / (25.4 * pixels / fieldAt<std::int32_t>(metafile, kDeviceMillimetres + 4 * axis));
     };
-    const double pointsX = perPixel(0), pointsY = perPixel(4);
-    const double left = fieldAt<std::int32_t>(metafile, 24) * 72 / 2540.0;
-    const double top = fieldAt<std::int32_t>(metafile, 36) * 72 / 2540.0;
+    const double pointsX = pointsPerPixel(0), pointsY = pointsPerPixel(1);
+    const double top = fieldAt<std::int32_t>(metafile, kFrameBottom) * 72 / 2540.0;
 
     std::vector<TextPlacement> placements;
     std::map<std::uint32_t, std::int32_t> fontHeights;  // By handle, in pixels.
@@ -174,19 +177,21 @@ std::vector<TextPlacement> textRecordsOf(const std::string& metafile) {
     for (std::size_t at = 0; at + 8 <= metafile.size();) {
         const auto type = fieldAt<std::uint32_t>(metafile, at), size = fieldAt<std::uint32_t>(metafile, at + 4);
         if (size < 8) break;
-        const auto handle = fieldAt<std::uint32_t>(metafile, at + 8);
-        if (type == kCreateFont) fontHeights[handle] = fieldAt<std::int32_t>(metafile, at + 12);
+        const auto handle = fieldAt<std::uint32_t>(metafile, at + kHandle);
+        if (type == kCreateFont) fontHeights[handle] = fieldAt<std::int32_t>(metafile, at + kFontHeight);
         if (type == kDeleteObject) fontHeights.erase(handle);
         if (type == kSelectObject && fontHeights.contains(handle)) height = fontHeights[handle];
         if (type == kTextOut) {
-            const auto count = fieldAt<std::uint32_t>(metafile, at + 44),
-                       offset = fieldAt<std::uint32_t>(metafile, at + 48);
+            const auto count = fieldAt<std::uint32_t>(metafile, at + kLength),
+                       offset = fieldAt<std::uint32_t>(metafile, at + kTextOffset);
             std::string text;
-            for (std::uint32_t index = 0; index < count; ++index)
-                text += static_cast<char>(fieldAt<char16_t>(metafile, at + offset + 2 * index));
+            for (std::uint32_t index = 0; index < count; ++index) {
+                const auto character = fieldAt<char16_t>(metafile, at + offset + 2 * index);
+                text += character < 0x80 ? static_cast<char>(character) : '?';
+            }
             if (text.find_first_not_of(' ') != text.npos) {
-                placements.push_back({left + fieldAt<std::int32_t>(metafile, at + 36) * pointsX,
-                                      top - fieldAt<std::int32_t>(metafile, at + 40) * pointsY,
+                placements.push_back({fieldAt<std::int32_t>(metafile, at + kReference) * pointsX,
+                                      top - fieldAt<std::int32_t>(metafile, at + kReference + 4) * pointsY,
                                       std::abs(height) * pointsX, text});
             }
         }
