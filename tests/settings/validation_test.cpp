@@ -190,7 +190,9 @@ TEST_F(Validation, TheRepairOfASingleSettingIsReported) {
         const char* displaced;
         bool repaired;
     } kCases[] = {
-        // Without colour checks the identifier follows the output intent's profile; with them it is left alone.
+        // The identifier follows the output intent's profile where the document's colour chooses that profile, as it
+        // does here without colour checks. With them the profile is chosen by name, and the identifier is left as
+        // given.
         {"CheckCompliance [PDFX3:2002]", {kClientEngine, false}, "PDFXOutputConditionIdentifier (Wrong)", true},
         {"CheckCompliance [PDFX3:2002]", {kClientEngine, true}, "PDFXOutputConditionIdentifier (Wrong)", false},
     };
