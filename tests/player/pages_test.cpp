@@ -201,31 +201,20 @@ std::vector<TextPlacement> textRecordsOf(const std::string& metafile) {
 }
 
 // Where the page shows text, as a reader finds it in the content stream.
-class ShownText : QPDFObjectHandle::ParserCallbacks {
-public:
-    explicit ShownText(QPDFObjectHandle page) { page.parsePageContents(this); }
-
+std::vector<TextPlacement> shownText(QPDFObjectHandle page) {
     std::vector<TextPlacement> placements;
-
-private:
-    void handleObject(QPDFObjectHandle object) override {
-        if (!object.isOperator()) return fOperands.push_back(object);
-        const std::string name = object.getOperatorValue();
-        if (name == "Tf") fSize = fOperands.at(1).getNumericValue();
+    double size = 0, scale = 1, x = 0, y = 0;
+    forEachOperator(page, [&](const std::string& name, std::vector<QPDFObjectHandle>& operands) {
+        if (name == "Tf") size = operands.at(1).getNumericValue();
         if (name == "Tm") {
-            fScale = fOperands.at(3).getNumericValue();
-            fX = fOperands.at(4).getNumericValue();
-            fY = fOperands.at(5).getNumericValue();
+            scale = operands.at(3).getNumericValue();
+            x = operands.at(4).getNumericValue();
+            y = operands.at(5).getNumericValue();
         }
-        if (name == "TJ" || name == "Tj") placements.push_back({fX, fY, fSize * std::abs(fScale), {}});
-        fOperands.clear();
-    }
-
-    void handleEOF() override {}
-
-    std::vector<QPDFObjectHandle> fOperands;
-    double fSize = 0, fScale = 1, fX = 0, fY = 0;
-};
+        if (name == "TJ" || name == "Tj") placements.push_back({x, y, size * std::abs(scale), {}});
+    });
+    return placements;
+}
 
 // Office's pages keep the frame that their resolution gives them, to the bit: no text of the examples moves, nor grows
 // or shrinks, by as much as the last digit that the content stream writes.
@@ -237,7 +226,7 @@ TEST(Examples, ShowEachTextWhereItsRecordPutsItAndAsLarge) {
             if (file.path().extension() != ".emf") continue;
             SCOPED_TRACE(file.path().lexically_relative(sourceDir()));
             PdfFile pdf(convert(documentOf({file.path()})).pdf);
-            const std::vector<TextPlacement> shown = ShownText(pdf.pages().at(0)).placements;
+            const std::vector<TextPlacement> shown = shownText(pdf.pages().at(0));
             for (const TextPlacement& expected : textRecordsOf(contentsOf(file.path()))) {
                 const bool found = std::ranges::any_of(shown, [&](const TextPlacement& text) {
                     return std::abs(text.x - expected.x) <= kWrittenPrecision &&

@@ -108,53 +108,39 @@ TEST(Artifacts, EndWhereTheyEndAndTheNodeThatTheyInterruptedGoesOn) {
     }
 }
 
-// The running heads and feet of a page, each with where its drawing lies, as a reader finds them in the content.
-class PaginationArtifacts : QPDFObjectHandle::ParserCallbacks {
-public:
-    struct Artifact {
-        std::string attached, subtype;
-        double lowest = 1e9, highest = -1e9;
-    };
+// The running heads and feet of a page, each with the lowest and highest point that its drawing reaches: a text's
+// origin, a path's points, a rectangle's two edges.
+struct PaginationArtifact {
+    std::string attached, subtype;
+    double lowest = 1e9, highest = -1e9;
+};
 
-    explicit PaginationArtifacts(QPDFObjectHandle page) { page.parsePageContents(this); }
-
-    std::vector<Artifact> found;
-
-private:
-    void handleObject(QPDFObjectHandle object) override {
-        if (!object.isOperator()) return fOperands.push_back(object);
-        const std::string name = object.getOperatorValue();
-        if (name == "BMC" || name == "BDC") begin();
-        if (name == "EMC" && fDepth > 0 && --fDepth == fArtifactDepth) fArtifactDepth = -1;
-        if (fArtifactDepth >= 0) {
-            // The heights that the drawing reaches: a text's origin, a path's points, a rectangle's two edges.
-            if (name == "Tm") see(fOperands.at(5));
-            if (name == "m" || name == "l") see(fOperands.at(1));
-            if (name == "re") see(fOperands.at(1).getNumericValue(), fOperands.at(3).getNumericValue());
-        }
-        fOperands.clear();
-    }
-
-    void handleEOF() override {}
-
-    void begin() {
-        ++fDepth;
-        QPDFObjectHandle properties = fOperands.back();
-        if (fArtifactDepth >= 0 || fOperands.at(0).getName() != "/Artifact" || !properties.isDictionary()) return;
-        if (properties.getKey("/Type").unparse() != "/Pagination") return;
-        found.push_back({properties.getKey("/Attached").unparse(), properties.getKey("/Subtype").unparse()});
-        fArtifactDepth = fDepth - 1;
-    }
-
-    void see(QPDFObjectHandle y) { see(y.getNumericValue(), 0); }
-    void see(double y, double height) {
+std::vector<PaginationArtifact> paginationArtifacts(QPDFObjectHandle page) {
+    std::vector<PaginationArtifact> found;
+    int depth = 0, artifactDepth = -1;
+    const auto reach = [&](double y, double height = 0) {
         found.back().lowest = std::min({found.back().lowest, y, y + height});
         found.back().highest = std::max({found.back().highest, y, y + height});
-    }
-
-    std::vector<QPDFObjectHandle> fOperands;
-    int fDepth = 0, fArtifactDepth = -1;
-};
+    };
+    forEachOperator(page, [&](const std::string& name, std::vector<QPDFObjectHandle>& operands) {
+        if (name == "BMC" || name == "BDC") {
+            QPDFObjectHandle properties = operands.back();
+            const bool pagination = operands.at(0).getName() == "/Artifact" && properties.isDictionary() &&
+                                    properties.getKey("/Type").unparse() == "/Pagination";
+            if (artifactDepth < 0 && pagination) {
+                found.push_back({properties.getKey("/Attached").unparse(), properties.getKey("/Subtype").unparse()});
+                artifactDepth = depth;
+            }
+            ++depth;
+        }
+        if (name == "EMC" && depth > 0 && --depth == artifactDepth) artifactDepth = -1;
+        if (artifactDepth < 0) return;
+        if (name == "Tm") reach(operands.at(5).getNumericValue());
+        if (name == "m" || name == "l") reach(operands.at(1).getNumericValue());
+        if (name == "re") reach(operands.at(1).getNumericValue(), operands.at(3).getNumericValue());
+    });
+    return found;
+}
 
 // A running head is attached to the top of its page and a running foot to the bottom, which a reader learns from
 // nothing else. The examples draw theirs well within one half of the page.
@@ -166,7 +152,7 @@ TEST(Artifacts, SayWhichEdgeOfThePageTheyKeepTo) {
         for (int number = 1; QPDFObjectHandle page : file.pages()) {
             const int pageNumber = number++;
             const double middle = page.getKey("/MediaBox").getArrayItem(3).getNumericValue() / 2;
-            for (const PaginationArtifacts::Artifact& artifact : PaginationArtifacts(page).found) {
+            for (const PaginationArtifact& artifact : paginationArtifacts(page)) {
                 SCOPED_TRACE(testing::Message() << name << ", page " << pageNumber << ", " << artifact.attached);
                 ASSERT_LE(artifact.lowest, artifact.highest) << "the artifact draws nothing";
                 const bool onTop = artifact.lowest > middle, atBottom = artifact.highest < middle;
