@@ -1,5 +1,6 @@
 #include "host/navigation.h"
 #include "host/tag_refinement.h"
+#include "structure/tags/number_tree.h"
 #include "tests/host/host_fixture.h"
 #include "tests/pdf_support/pdf_file.h"
 #include "tests/pdf_support/readers.h"
@@ -119,6 +120,59 @@ TEST_F(Structure, ElementsOfOneStyleShareAClass) {
     EXPECT_TRUE(follow(root, "K/3/C").isNull());
     EXPECT_EQ(follow(root, "RoleMap/Footnote").unparse(), "/Note");
     EXPECT_EQ(follow(root, "ClassMap/BodyText/font-size").unparse(), "(10.5pt)");
+}
+
+// A library writes the ParentTree as its caller leaves it. So a container that is emptied and taken out, and whose MCID
+// leaves its element, still has its entry unless the caller clears it, as the engine does through the lookup.
+TEST_F(Structure, AnEmptiedContainerLeavesTheParentTreeOnlyWhenItsEntryIsCleared) {
+    for (const bool cleared : {true, false}) {
+        startOver();
+        const host::Page page = addPage();
+        const auto paragraph = addElement("P");
+        addMarkedText(page, paragraph, "kept");
+        addMarkedText(page, paragraph, "emptied");
+
+        const host::Object kids = paragraph.get("K"), mcid = kids.item(kids.length() - 1);
+        kids.removeItem(mcid);
+        page.acquireContent().remove(1);
+        if (cleared) {
+            const host::Object tree = objects().catalog().get("StructTreeRoot").get("ParentTree");
+            const host::Object owners = LookupNumberTree(tree, page.object().get("StructParents").integerValue());
+            ASSERT_TRUE(owners.isArray());
+            owners.putItem(mcid.integerValue(), {});
+        }
+        page.setContent();
+        const std::vector<std::string> problems = structureProblems(save());
+        if (cleared) {
+            EXPECT_THAT(problems, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(problems, Contains(HasSubstr("an MCID that is not there")));
+        }
+    }
+}
+
+// Each kid of a number tree holds the keys from the first of its limits up to the last, both included.
+TEST_F(Structure, ANumberTreeGivesTheValueOfEveryKeyWithinTheLimitsOfItsKids) {
+    const host::ObjectDocument pdf = objects();
+    const auto leaf = [&](int first, int last, std::initializer_list<int> keys) {
+        const host::Object numbers = pdf.newArray(0);
+        for (const int key : keys) {
+            numbers.append(pdf.newInteger(key));
+            numbers.append(pdf.newInteger(100 + key));
+        }
+        return pdf.newDictionaryOf(
+            {{"Limits"_atom, pdf.newArrayOf({pdf.newInteger(first), pdf.newInteger(last)})}, {"Nums"_atom, numbers}});
+    };
+    const host::Object lower =
+        pdf.newDictionaryOf({{"Limits"_atom, pdf.newArrayOf({pdf.newInteger(-5), pdf.newInteger(3)})},
+                             {"Kids"_atom, pdf.newArrayOf({leaf(-5, -5, {-5}), leaf(0, 3, {0, 2, 3})})}});
+    const host::Object tree = pdf.newDictionaryOf({{"Kids"_atom, pdf.newArrayOf({lower, leaf(4, 9, {4, 5, 9})})}});
+
+    for (const int key : {-5, 0, 2, 3, 4, 5, 9}) {
+        const host::Object value = LookupNumberTree(tree, key);
+        EXPECT_TRUE(value.isInteger() && value.integerValue() == 100 + key) << key;
+    }
+    for (const int key : {-6, -1, 1, 6, 10}) EXPECT_TRUE(LookupNumberTree(tree, key).isNull()) << key;
 }
 
 // The check that all other tests rest on must be able to fail.

@@ -152,6 +152,34 @@ TEST(PageSize, AnEmptyFrameGivesWayToTheBounds) {
     }
 }
 
+// A screen's resolution is seldom a whole number of dots an inch: 1366 pixels on 344 mm are 100.86 of them. The bounds
+// then measure what a pixel of that screen measures.
+TEST(PageSize, AnEmptyFrameGivesWayToTheBoundsAtTheDevicesOwnResolution) {
+    const struct {
+        std::int64_t pixelsX, pixelsY, millimetresX, millimetresY;
+    } kDevices[] = {{1366, 768, 344, 193}, {1920, 1080, 527, 296}};
+    constexpr std::int64_t kBoundsX = 816, kBoundsY = 1056;
+    for (const auto& device : kDevices) {
+        const office::Page page =
+            withFields(emf::Page(96, 96), {{kFrame, {0, 0, 0, 0}},
+                                           {kBounds, {0, 0, kBoundsX - 1, kBoundsY - 1}},
+                                           {kDevicePixels, {device.pixelsX, device.pixelsY}},
+                                           {kDeviceMillimetres, {device.millimetresX, device.millimetresY}}});
+        const auto points = [](std::int64_t pixels, double pixelsPerMillimetre) {
+            return pixels / pixelsPerMillimetre * 72 / 25.4;
+        };
+        const Size expected{points(kBoundsX, double(device.pixelsX) / device.millimetresX),
+                            points(kBoundsY, double(device.pixelsY) / device.millimetresY)};
+        const std::vector<Size> sizes = pageSizes(convert(documentOf({page})).pdf);
+        ASSERT_EQ(sizes.size(), 1U);
+        // To the precision that the box is written in.
+        EXPECT_NEAR(sizes[0].width, expected.width, 1e-3)
+            << device.pixelsX << " pixels on " << device.millimetresX << " mm";
+        EXPECT_NEAR(sizes[0].height, expected.height, 1e-3)
+            << device.pixelsY << " pixels on " << device.millimetresY << " mm";
+    }
+}
+
 TEST(PageSize, APageWithoutASizeIsRefusedWithTheFieldsAtFault) {
     const std::pair<Changes, const char*> kCases[] = {
         {{{kFrame, {0, 0, 0, 0}}, {kBounds, {0, 0, -1, -1}}},

@@ -40,6 +40,32 @@ QPDFObjectHandle follow(QPDFObjectHandle from, std::string_view way) {
     return from;
 }
 
+namespace {
+
+class OperatorWalk : public QPDFObjectHandle::ParserCallbacks {
+public:
+    explicit OperatorWalk(const OperatorVisit& visit) : fVisit(visit) {}
+
+private:
+    void handleObject(QPDFObjectHandle object) override {
+        if (!object.isOperator()) return fOperands.push_back(object);
+        fVisit(object.getOperatorValue(), fOperands);
+        fOperands.clear();
+    }
+
+    void handleEOF() override {}
+
+    const OperatorVisit& fVisit;
+    std::vector<QPDFObjectHandle> fOperands;
+};
+
+}  // namespace
+
+void forEachOperator(QPDFObjectHandle page, const OperatorVisit& visit) {
+    OperatorWalk walk(visit);
+    page.parsePageContents(&walk);
+}
+
 std::string decodedData(QPDFObjectHandle stream) {
     const auto buffer = stream.getStreamData();
     return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};

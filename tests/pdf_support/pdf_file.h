@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <string>
@@ -36,6 +37,10 @@ private:
 QPDFObjectHandle follow(QPDFObjectHandle from, std::string_view way);
 
 std::string decodedData(QPDFObjectHandle stream);
+
+// Each operator of the page's content in its order, with the operands before it: "Tf" and [/F0 12].
+using OperatorVisit = std::function<void(const std::string& name, std::vector<QPDFObjectHandle>& operands)>;
+void forEachOperator(QPDFObjectHandle page, const OperatorVisit& visit);
 
 // The items of an array, any other object by itself, and nothing for null: how K and A are read.
 std::vector<QPDFObjectHandle> itemsOf(QPDFObjectHandle oneOrMany);

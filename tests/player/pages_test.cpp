@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <map>
 
+#include "tests/pdf_support/pdf_file.h"
 #include "tests/player/drawing.h"
 #include "tests/support/folders.h"
 
@@ -138,6 +142,104 @@ TEST(Player, OtherProgramsMetafilesConvertAndTheirDamagedCopiesDoNoHarm) {
         const Conversion made = tryConvert(documentOf({file}));
         made.failure ? void() : expectWellFormed(made.pdf);
     }
+}
+
+// Where each text record of a metafile puts its text: the reference point and the em of its font, in points.
+struct TextPlacement {
+    double x, y, size;
+    std::string text;
+};
+
+template <class Number>
+Number fieldAt(const std::string& bytes, std::size_t offset) {
+    Number value{};
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// Read from the records themselves. A pixel of the reference device is as large as its size in millimetres says, and
+// the frame, which begins at the device's origin on these pages, is the page: its bottom edge is the page's height.
+std::vector<TextPlacement> textRecordsOf(const std::string& metafile) {
+    enum : std::size_t { kFrameBottom = 36, kDevicePixels = 72, kDeviceMillimetres = 80 };
+    enum : std::uint32_t { kSelectObject = 37, kDeleteObject = 40, kCreateFont = 82, kTextOut = 84 };
+    // Within a record: the object's handle, the font's height, and the text's reference point, length and offset.
+    enum : std::size_t { kHandle = 8, kFontHeight = 12, kReference = 36, kLength = 44, kTextOffset = 48 };
+    const auto pointsPerPixel = [&](std::size_t axis) {
+        const auto pixels = fieldAt<std::int32_t>(metafile, kDevicePixels + 4 * axis);
+        return 72 / (25.4 * pixels / fieldAt<std::int32_t>(metafile, kDeviceMillimetres + 4 * axis));
+    };
+    const double pointsX = pointsPerPixel(0), pointsY = pointsPerPixel(1);
+    const double top = fieldAt<std::int32_t>(metafile, kFrameBottom) * 72 / 2540.0;
+
+    std::vector<TextPlacement> placements;
+    std::map<std::uint32_t, std::int32_t> fontHeights;  // By handle, in pixels.
+    std::int32_t height = 0;
+    for (std::size_t at = 0; at + 8 <= metafile.size();) {
+        const auto type = fieldAt<std::uint32_t>(metafile, at), size = fieldAt<std::uint32_t>(metafile, at + 4);
+        if (size < 8) break;
+        const auto handle = fieldAt<std::uint32_t>(metafile, at + kHandle);
+        if (type == kCreateFont) fontHeights[handle] = fieldAt<std::int32_t>(metafile, at + kFontHeight);
+        if (type == kDeleteObject) fontHeights.erase(handle);
+        if (type == kSelectObject && fontHeights.contains(handle)) height = fontHeights[handle];
+        if (type == kTextOut) {
+            const auto count = fieldAt<std::uint32_t>(metafile, at + kLength),
+                       offset = fieldAt<std::uint32_t>(metafile, at + kTextOffset);
+            std::string text;
+            for (std::uint32_t index = 0; index < count; ++index) {
+                const auto character = fieldAt<char16_t>(metafile, at + offset + 2 * index);
+                text += character < 0x80 ? static_cast<char>(character) : '?';
+            }
+            if (text.find_first_not_of(' ') != text.npos) {
+                placements.push_back({fieldAt<std::int32_t>(metafile, at + kReference) * pointsX,
+                                      top - fieldAt<std::int32_t>(metafile, at + kReference + 4) * pointsY,
+                                      std::abs(height) * pointsX, text});
+            }
+        }
+        at += size;
+    }
+    return placements;
+}
+
+// Where the page shows text, as a reader finds it in the content stream.
+std::vector<TextPlacement> shownText(QPDFObjectHandle page) {
+    std::vector<TextPlacement> placements;
+    double size = 0, scale = 1, x = 0, y = 0;
+    forEachOperator(page, [&](const std::string& name, std::vector<QPDFObjectHandle>& operands) {
+        if (name == "Tf") size = operands.at(1).getNumericValue();
+        if (name == "Tm") {
+            scale = operands.at(3).getNumericValue();
+            x = operands.at(4).getNumericValue();
+            y = operands.at(5).getNumericValue();
+        }
+        if (name == "TJ" || name == "Tj") placements.push_back({x, y, size * std::abs(scale), {}});
+    });
+    return placements;
+}
+
+// Office's pages keep the frame that their resolution gives them, to the bit: no text of the examples moves, nor grows
+// or shrinks, by as much as the last digit that the content stream writes.
+TEST(Examples, ShowEachTextWhereItsRecordPutsItAndAsLarge) {
+    constexpr double kWrittenPrecision = 5e-5;
+    int placed = 0;
+    for (const char* name : {"report", "workbook", "presentation"}) {
+        for (const auto& file : std::filesystem::directory_iterator(sourceDir() / "examples" / name)) {
+            if (file.path().extension() != ".emf") continue;
+            SCOPED_TRACE(file.path().lexically_relative(sourceDir()));
+            PdfFile pdf(convert(documentOf({file.path()})).pdf);
+            const std::vector<TextPlacement> shown = shownText(pdf.pages().at(0));
+            for (const TextPlacement& expected : textRecordsOf(contentsOf(file.path()))) {
+                const bool found = std::ranges::any_of(shown, [&](const TextPlacement& text) {
+                    return std::abs(text.x - expected.x) <= kWrittenPrecision &&
+                           std::abs(text.y - expected.y) <= kWrittenPrecision &&
+                           std::abs(text.size - expected.size) <= kWrittenPrecision;
+                });
+                EXPECT_TRUE(found) << "\"" << expected.text << "\" is not shown in " << expected.size << " points at "
+                                   << expected.x << ", " << expected.y;
+                ++placed;
+            }
+        }
+    }
+    EXPECT_GT(placed, 100);
 }
 
 TEST(Examples, AreWhatTheirGeneratorWrites) {

@@ -181,6 +181,42 @@ TEST_F(Validation, TheIgnorePassCorrectsInSilence) {
     }
 }
 
+// Once the settings are at rest, one setting put out of place is put back, and the repair is reported; one that is
+// left as it is, is not.
+TEST_F(Validation, TheRepairOfASingleSettingIsReported) {
+    const struct {
+        const char* entries;
+        ValidationRequest request;
+        const char* displaced;
+        bool repaired;
+    } kCases[] = {
+        // The identifier follows the output intent's profile where the document's colour chooses that profile, as it
+        // does here without colour checks. With them the profile is chosen by name, and the identifier is left as
+        // given.
+        {"CheckCompliance [PDFX3:2002]", {kClientEngine, false}, "PDFXOutputConditionIdentifier (Wrong)", true},
+        {"CheckCompliance [PDFX3:2002]", {kClientEngine, true}, "PDFXOutputConditionIdentifier (Wrong)", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.entries << ", " << c.displaced << ", client " << c.request.clientCode);
+        Job job(sound(c.entries));
+        const auto repairs = [&] {
+            bool changed = false;
+            job.Validate(c.request.colorChecks, 0, false, c.request.clientCode, kIgnorePass, kIgnorePass, &changed);
+            return changed;
+        };
+        for (int pass = 0; pass < 3 && repairs(); ++pass) {
+        }
+        ASSERT_FALSE(repairs()) << "the settings do not come to rest";
+        const std::string atRest = show(job.root);
+        job.OverlaySettings(job.root, settingsOf(c.displaced));
+        const std::string displaced = show(job.root);
+        ASSERT_NE(displaced, atRest);
+
+        EXPECT_EQ(repairs(), c.repaired);
+        EXPECT_EQ(show(job.root), c.repaired ? atRest : displaced);
+    }
+}
+
 // A caller may validate and repair until nothing changes, so a pass reports a change only when it made one, and the
 // repairs come to rest. The schema pass is left out: it refuses the PDF/A names that the converter writes, and so
 // would stop every repair.

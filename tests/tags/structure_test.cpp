@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -105,6 +106,66 @@ TEST(Artifacts, EndWhereTheyEndAndTheNodeThatTheyInterruptedGoesOn) {
         EXPECT_THAT(content, AllOf(HasSubstr("/Pagination"), HasSubstr("/BBox"), HasSubstr("/Bottom")));
         EXPECT_EQ(content.find("/Header") != content.npos, document.application == office::Kind::Word);
     }
+}
+
+// The running heads and feet of a page, each with the lowest and highest point that its drawing reaches: a text's
+// origin, a path's points, a rectangle's two edges.
+struct PaginationArtifact {
+    std::string attached, subtype;
+    double lowest = 1e9, highest = -1e9;
+};
+
+std::vector<PaginationArtifact> paginationArtifacts(QPDFObjectHandle page) {
+    std::vector<PaginationArtifact> found;
+    int depth = 0, artifactDepth = -1;
+    const auto reach = [&](double y, double height = 0) {
+        found.back().lowest = std::min({found.back().lowest, y, y + height});
+        found.back().highest = std::max({found.back().highest, y, y + height});
+    };
+    forEachOperator(page, [&](const std::string& name, std::vector<QPDFObjectHandle>& operands) {
+        if (name == "BMC" || name == "BDC") {
+            QPDFObjectHandle properties = operands.back();
+            const bool pagination = operands.at(0).getName() == "/Artifact" && properties.isDictionary() &&
+                                    properties.getKey("/Type").unparse() == "/Pagination";
+            if (artifactDepth < 0 && pagination) {
+                found.push_back({properties.getKey("/Attached").unparse(), properties.getKey("/Subtype").unparse()});
+                artifactDepth = depth;
+            }
+            ++depth;
+        }
+        if (name == "EMC" && depth > 0 && --depth == artifactDepth) artifactDepth = -1;
+        if (artifactDepth < 0) return;
+        if (name == "Tm") reach(operands.at(5).getNumericValue());
+        if (name == "m" || name == "l") reach(operands.at(1).getNumericValue());
+        if (name == "re") reach(operands.at(1).getNumericValue(), operands.at(3).getNumericValue());
+    });
+    return found;
+}
+
+// A running head is attached to the top of its page and a running foot to the bottom, which a reader learns from
+// nothing else. The examples draw theirs well within one half of the page.
+TEST(Artifacts, SayWhichEdgeOfThePageTheyKeepTo) {
+    int heads = 0, feet = 0;
+    for (const char* name : {"report", "workbook", "presentation"}) {
+        const office::Description document = example(name);
+        PdfFile file(convert(document).pdf);
+        for (int number = 1; QPDFObjectHandle page : file.pages()) {
+            const int pageNumber = number++;
+            const double middle = page.getKey("/MediaBox").getArrayItem(3).getNumericValue() / 2;
+            for (const PaginationArtifact& artifact : paginationArtifacts(page)) {
+                SCOPED_TRACE(testing::Message() << name << ", page " << pageNumber << ", " << artifact.attached);
+                ASSERT_LE(artifact.lowest, artifact.highest) << "the artifact draws nothing";
+                const bool onTop = artifact.lowest > middle, atBottom = artifact.highest < middle;
+                ASSERT_TRUE(onTop || atBottom) << "it reaches across the middle of the page";
+                EXPECT_EQ(artifact.attached, onTop ? "[ /Top ]" : "[ /Bottom ]");
+                const bool word = document.application == office::Kind::Word;
+                EXPECT_EQ(artifact.subtype, !word ? "null" : onTop ? "/Header" : "/Footer");
+                ++(onTop ? heads : feet);
+            }
+        }
+    }
+    EXPECT_GE(heads, 3);
+    EXPECT_GE(feet, 3);
 }
 
 TEST(Artifacts, DoNotWaitForTheEndOfANodeThatHasNone) {

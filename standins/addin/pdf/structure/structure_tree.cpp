@@ -63,7 +63,16 @@ void renumberKids(Value element, const Page& page, const std::vector<int>& newMc
     std::erase(kids, Value());
 }
 
-// From here on the page's marked content is `containers`, in this order.
+bool holdsMark(Value element, const Page& page, int mcid) {
+    return std::ranges::any_of(kidsOf(element), [&](Value item) {
+        const Kid kid = Kid::of(element, item);
+        return kid.kind == Kid::Kind::MarkedContent && kid.mcid == mcid && kid.page == page.dictionary;
+    });
+}
+
+// From here on the page's marked content is `containers`, in this order. The MCID of a container that is gone leaves
+// its owner too. But the ParentTree is written as the caller left it where it disagrees with the owner: an entry for an
+// MCID that the owner no longer holds is the caller's to clear, and stays, after those of the marked content.
 void replaceMarks(Page& page, const std::vector<Container*>& containers) {
     if (!page.markOwners) return;
     std::vector<Value>& owners = page.markOwners.items();
@@ -80,6 +89,12 @@ void replaceMarks(Page& page, const std::vector<Container*>& containers) {
         newMcids[container->mcid] = countOf(newOwners);
         newOwners.push_back(owner);
         newMarks.push_back(container);
+    }
+    for (int mcid = 0; mcid < countOf(owners); ++mcid) {
+        const Value owner = owners[mcid];
+        if (!owner || newMcids[mcid] != Container::kNoMcid || holdsMark(owner, page, mcid)) continue;
+        newOwners.push_back(owner);
+        newMarks.emplace_back();
     }
 
     std::unordered_set<std::uint64_t> done;
