@@ -1,5 +1,6 @@
 # Everything comes from Debian's packages; cmake/packages.txt lists them.
 find_package(Threads REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/TestFonts.cmake)
 
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/WindowsDependencies.cmake)

@@ -7,12 +7,22 @@ export WINEPREFIX=$root/build/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
 # Nothing is offered for download or put into the user's menus. With the debugger, a crashing test could exit with 0.
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
 unset DISPLAY WAYLAND_DISPLAY
+# Only the fonts that the tests see, as natively: the Windows build writes their configuration.
+export FONTCONFIG_FILE=$root/build/windows/fonts/fonts.conf
+unset FONTCONFIG_SYSROOT
 
 case ${1:-} in
     # Keeps the server up between the tests, which would otherwise each wait for it to start.
     start)
         "$0" stop
+        if [[ ! -f $FONTCONFIG_FILE ]]; then
+            echo "wine.sh: configuring the windows build makes $FONTCONFIG_FILE" >&2 && exit 1
+        fi
+        # Wine registers each font that it once found and goes on loading it from there, so a prefix that saw other
+        # fonts is made anew.
+        cmp -s "$FONTCONFIG_FILE" "$WINEPREFIX/fonts.conf" || rm -rf "$WINEPREFIX"
         mkdir -p "$WINEPREFIX"
+        cp "$FONTCONFIG_FILE" "$WINEPREFIX/fonts.conf"
         { wineserver --persistent && wine wineboot --init; } </dev/null &>"$WINEPREFIX.log" ||
             { cat "$WINEPREFIX.log" >&2 && exit 1; }
         ;;
