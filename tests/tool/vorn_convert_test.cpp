@@ -1,5 +1,7 @@
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/emf_header.h"
@@ -8,6 +10,10 @@
 
 namespace vorn::test {
 namespace {
+
+constexpr int kNoiseSide = 1500, kNoisyPages = 4;
+// Each page of noise takes more than a byte for each of its pixels, so a draft this small has more than a page to go.
+constexpr int kSmallDraft = kNoiseSide * kNoiseSide * (kNoisyPages - 2);
 
 using Words = std::vector<std::string>;
 using testing::AllOf;
@@ -184,6 +190,114 @@ TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
     EXPECT_EQ(contentsOf(registry), "Windows Registry Editor Version 5.00\n");
     EXPECT_EQ(pageTexts(made({"--job-options", jobOptions, description})), Words{"kept"});
     runCommand({"rm", "-rf", links.string()});
+}
+
+// Pages of noise, which no compression shrinks, so that converting and saving them take a while.
+std::string noisyPages(const std::filesystem::path& folder) {
+    std::uint32_t state = 1;
+    const auto noise = [&](int, int) { return state = state * 1664525 + 1013904223; };
+    std::string calls;
+    for (int index = 0; index < kNoisyPages; ++index) {
+        const std::string name = "noise" + std::to_string(index) + ".emf";
+        const office::Page drawn =
+            page(emf::Page().bitmap({0, 0, 500, 500}, emf::rgbBitmap(kNoiseSide, kNoiseSide, noise)));
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(drawn.bytes.data()), std::ssize(drawn.bytes));
+        calls += std::string(index ? ", " : "") + R"({"page": ")" + name + R"("})";
+    }
+    const std::filesystem::path description = folder / "noise.json";
+    std::ofstream(description) << R"({"application": "word", "calls": [)" << calls << "]}";
+    return description.string();
+}
+
+// Where a run of the tool is held still: once it converts, its engine loaded and nothing saved yet; or as it saves,
+// with more than a page of the noise still to write. A stopped program stays where it was, so the check is made once
+// more then.
+constexpr const char* kWhileConverting =
+    R"sh(grep -qi vornengine "/proc/$tool/maps" && ! drafts && [ "$(head -c 4 "$out" 2>/dev/null)" != %PDF ])sh";
+constexpr const char* kWhileSaving = R"(drafts -lt "$small")";
+
+// The tool's run on `arguments`, held where `hold` says while the shell commands `meanwhile` run. A busy machine may
+// let the tool pass that point before it is seen there: then the run is made anew, after `prepare` has set the scene
+// again. A status of 90 tells that it never could be held.
+CommandResult runHeld(const std::filesystem::path& output, const Words& arguments, const char* hold,
+                      const std::string& meanwhile, const std::function<void()>& prepare) {
+    const std::string script = std::string(R"(out=$1 small=$2; shift 2
+"$@" & tool=$!
+drafts() {
+    for draft in "${out%/*}"/.draft-*; do
+        size=$({ wc -c <"$draft"; } 2>/dev/null) && [ "$size" "${1:--ge}" "${2:-0}" ] && return
+    done
+    return 1
+}
+ended() { read -r _ _ state _ <"/proc/$tool/stat" 2>/dev/null && [ "$state" = Z ]; }
+until )") + hold + R"(; do ended && { wait $tool; exit 90; }; done
+kill -STOP $tool
+if ! )" + hold + R"(; then kill -CONT $tool; wait $tool; exit 90; fi
+)" + meanwhile + R"(
+kill -CONT $tool
+wait $tool
+)";
+    Words line{"sh",         "-c", script,         "sh", output.string(), std::to_string(kSmallDraft),
+               VORN_CONVERT, "-o", output.string()};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    constexpr int kTries = 5, kNotHeld = 90;
+    CommandResult result;
+    for (int attempt = 0; attempt < kTries && (attempt == 0 || result.status == kNotHeld); ++attempt) {
+        prepare();
+        result = runCommand(line);
+    }
+    return result;
+}
+
+bool hasDraft(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".draft-")) return true;
+    }
+    return false;
+}
+
+TEST_F(Tool, SavesWhereTheOutputLedAtTheStartAndReplacesALinkPutThereLater) {
+#ifdef _WIN32
+    GTEST_SKIP() << "holds the tool still with a signal, and finds its engine in what the system maps";
+#endif
+    const std::string description = noisyPages(scratchDir());
+    const std::filesystem::path victim = write("victim.emf", "kept");
+    for (const char* hold : {kWhileConverting, kWhileSaving}) {
+        const CommandResult result =
+            runHeld(fOutput, {"--quiet", description}, hold, "ln -s " + victim.string() + " \"$out\"",
+                    [&] { std::filesystem::remove(fOutput); });
+        EXPECT_EQ(result.status, 0) << hold << result.err;
+        EXPECT_EQ(contentsOf(victim), "kept") << hold;
+        EXPECT_FALSE(std::filesystem::is_symlink(fOutput)) << hold;
+        EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << hold;
+        EXPECT_FALSE(hasDraft(scratchDir())) << hold;
+    }
+}
+
+TEST_F(Tool, ATerminationOrAHangUpCancelsAndLeavesTheOlderFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no such signals; its console events are tested apart";
+#endif
+    const std::string description = noisyPages(scratchDir());
+    const auto writeOlder = [] { write("out.pdf", "older"); };
+    for (const char* hold : {kWhileConverting, kWhileSaving}) {
+        for (const char* signal : {"TERM", "HUP"}) {
+            const CommandResult result =
+                runHeld(fOutput, {description}, hold, std::string("kill -") + signal + " $tool", writeOlder);
+            EXPECT_EQ(result.status, 4) << signal << " " << hold;
+            EXPECT_EQ(result.err, "vorn-convert: " + description + ": cancelled\n") << signal << " " << hold;
+            EXPECT_EQ(contentsOf(fOutput), "older") << signal << " " << hold;
+            EXPECT_FALSE(hasDraft(scratchDir())) << signal << " " << hold;
+        }
+    }
+
+    // A second request ends the program at once, as the first one's signal does otherwise.
+    const CommandResult twice =
+        runHeld(fOutput, {description}, kWhileSaving, "kill -HUP $tool; kill -TERM $tool", writeOlder);
+    EXPECT_THAT(twice.status, testing::AnyOf(128 + SIGHUP, 128 + SIGTERM));
+    EXPECT_EQ(contentsOf(fOutput), "older");
+    EXPECT_FALSE(hasDraft(scratchDir()));
 }
 
 // A file of this size whose first bytes are those of a page's header, with the size of the whole file that it claims.
