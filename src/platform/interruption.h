@@ -8,8 +8,8 @@
 namespace vorn::platform {
 
 // From now on the first request is only noted, for `stopRequested`. A second one ends the program at once, after it
-// has removed the file that a `RemovedIfEndedAtOnce` names. A request that the program was started to ignore stays
-// ignored.
+// has removed the file that a `RemovedIfEndedAtOnce` names. A hang-up or a termination that the program was started to
+// ignore stays ignored.
 void takeStopRequests();
 bool stopRequested();
 

@@ -29,8 +29,9 @@ void takeStopRequests() {
     for (const int signal : kStopSignals) {
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
-        // As under nohup.
-        if (before.sa_handler != SIG_IGN) sigaction(signal, &handler, nullptr);
+        // As under nohup. Ctrl+C is taken even where a shell ignores it for the programs that it starts in the
+        // background, so that it can still cancel them.
+        if (signal == SIGINT || before.sa_handler != SIG_IGN) sigaction(signal, &handler, nullptr);
     }
 }
 
