@@ -1,11 +1,11 @@
 // vorn-convert plays the add-in: it has the engine convert a described Office document, and saves the PDF.
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <new>
 
 #include "platform/file.h"
 #include "platform/file_identity.h"
+#include "platform/interruption.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "standins/addin/automation/addin.h"
@@ -20,14 +20,6 @@ namespace {
 
 namespace platform = vorn::platform;
 using Code = VornConvertResultCode;
-
-volatile std::sig_atomic_t gInterrupted = 0;
-
-// The first Ctrl-C cancels at the next progress report; a second one ends the program at once.
-void onInterrupt(int signal) {
-    gInterrupted = 1;
-    std::signal(signal, SIG_DFL);
-}
 
 void printLine(std::string text) {
     std::ranges::replace_if(
@@ -88,31 +80,33 @@ std::vector<Input> inputsOf(const CommandLine& line, const office::Description& 
 }
 
 // The PDF is renamed into place once it is saved, so it would replace a file of the same identity, whatever its name.
-std::optional<std::string> refusalToReplace(const std::vector<Input>& inputs, const std::filesystem::path& output) {
+std::optional<std::string> refusalToReplace(const std::vector<Input>& inputs, const addin::pdf::OutputPlace& output) {
     const auto identityOf = [](const std::filesystem::path& file) {
         return platform::identifyFile(platform::fromNativePath(file));
     };
-    const auto replaced = identityOf(output);
+    const auto replaced = identityOf(output.file);
     if (!replaced) return std::nullopt;
     for (const auto& [role, file] : inputs) {
         if (identityOf(file) != replaced) continue;
-        return "-o " + office::displayName(output) + ": is " + role + " " + office::displayName(file) +
+        return "-o " + office::displayName(output.given) + ": is " + role + " " + office::displayName(file) +
                ", which the PDF would replace";
     }
     return std::nullopt;
 }
 
 addin::Outcome convert(const CommandLine& line, const addin::Installation& installation,
-                       office::Application& application, addin::Request request) {
+                       office::Application& application, addin::Request request,
+                       const addin::pdf::OutputPlace& output) {
     if (!line.registry.empty()) importRegistry(line.registry);
     platform::poseAs(programNameOf(application.description().application));
 
     ProgressBar bar(!line.quiet);
     request.onProgress = [&bar](const addin::Progress& progress) {
         bar.show(progress);
-        return !gInterrupted;
+        return !platform::stopRequested();
     };
-    return addin::AddIn(installation).convert(application, request, line.output);
+    request.saveCancelled = platform::stopRequested;
+    return addin::AddIn(installation).convert(application, request, output);
 }
 
 // Of a PDF that was saved, but is not all that was asked for.
@@ -128,6 +122,8 @@ void addShortfalls(const CommandLine& line, const addin::Request& request, addin
 }
 
 Code run(const CommandLine& line) {
+    // Where -o leads now is where the PDF goes, whatever is put at that name or on the way to it later.
+    const addin::pdf::OutputPlace output(line.output);
     // The program lies in bin/ of the product's folder.
     const addin::Installation installation(
         platform::toNativePath(platform::executablePath()).parent_path().parent_path());
@@ -135,7 +131,7 @@ Code run(const CommandLine& line) {
     const std::filesystem::path& jobOptions = line.request.jobOptions;
     const auto inputs = inputsOf(line, application->description(),
                                  jobOptions.empty() ? installation.preset(line.request.standard) : jobOptions);
-    if (const auto refusal = refusalToReplace(inputs, line.output)) {
+    if (const auto refusal = refusalToReplace(inputs, output)) {
         printLine(*refusal);
         return Code::BadArguments;
     }
@@ -149,9 +145,10 @@ Code run(const CommandLine& line) {
         return Code::BadArguments;
     }
 
-    addin::Outcome outcome = convert(line, installation, *application, request);
+    addin::Outcome outcome = convert(line, installation, *application, request, output);
     if (outcome.failure) {
-        print(gInterrupted && outcome.code == Code::Cancelled ? office::Problem{{}, "cancelled"} : *outcome.failure,
+        print(platform::stopRequested() && outcome.code == Code::Cancelled ? office::Problem{{}, "cancelled"}
+                                                                           : *outcome.failure,
               line);
         return outcome.code == Code::Success ? Code::Failed : outcome.code;
     }
@@ -162,7 +159,8 @@ Code run(const CommandLine& line) {
 
 // The arguments are UTF-8.
 int runProgram(int argc, char** argv) {
-    std::signal(SIGINT, onInterrupt);
+    // The first request cancels at the next progress report, or the save; a second one ends the program at once.
+    platform::takeStopRequests();
     Code code = Code::Success;
     std::optional<CommandLine> line;
     try {

@@ -24,6 +24,11 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 // Takes the modes of fopen. Null on failure.
 File openFile(std::u16string_view path, const char* mode);
 
+// A new file, open for writing. Null, with errno set, when anything is already at that name, a link included, so that
+// nothing there can be followed or reused. Where the system keeps permissions, it takes those of `like` when that is a
+// regular file itself, not a link to one.
+File createNewFile(std::u16string_view path, std::u16string_view like = {});
+
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path);
 
 // True for a file or a folder.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorn::platform {
@@ -15,5 +16,9 @@ struct FileIdentity {
 
 // Nothing when there is no such file, or it cannot be looked at.
 std::optional<FileIdentity> identifyFile(std::u16string_view path);
+
+// The full name of the file or folder that `path` leads to, with no link, "." or ".." left in it. Nothing when there is
+// no such file, or it cannot be looked at.
+std::optional<std::u16string> finalPath(std::u16string_view path);
 
 }  // namespace vorn::platform

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "platform/calendar.h"
 #include "platform/feature_switch.h"
 #include "platform/file.h"
+#include "platform/file_identity.h"
 #include "platform/locales.h"
 #include "platform/module.h"
 #include "platform/process.h"
@@ -88,6 +91,43 @@ TEST(Files, AreNamedByWindowsPathsInAnyScript) {
     std::fputs(std::string(40'000, '\n').c_str(), openFile(path, "wb").get());
     EXPECT_TRUE(std::filesystem::exists(test::scratchDir() / u"Zoë 日本.txt"));
     EXPECT_EQ(readFile(path), std::vector(40'000, std::byte{'\n'}));
+}
+
+TEST(Files, ANewOneIsMadeOnlyWhereNothingStands) {
+    namespace fs = std::filesystem;
+    const fs::path older = test::scratchDir() / "older.txt", made = test::scratchDir() / "made.txt";
+    std::ofstream(older) << "older";
+    EXPECT_FALSE(createNewFile(fromNativePath(older)));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(readFile(fromNativePath(older))->size(), 5u);
+
+#ifndef _WIN32
+    // Not even a link that leads nowhere is followed, and the permissions are those of the file that it is like.
+    const fs::path nowhere = test::scratchDir() / "nowhere.txt", link = test::scratchDir() / "link.txt";
+    fs::create_symlink(nowhere, link);
+    EXPECT_FALSE(createNewFile(fromNativePath(link), fromNativePath(older)));
+    EXPECT_FALSE(fs::exists(nowhere));
+    fs::permissions(older, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms kept = fs::status(older).permissions();
+    EXPECT_TRUE(createNewFile(fromNativePath(made), fromNativePath(older)));
+    EXPECT_EQ(fs::status(made).permissions(), kept);
+    fs::remove(made);
+#endif
+    EXPECT_GE(std::fputs("new", createNewFile(fromNativePath(made)).get()), 0);
+    EXPECT_EQ(readFile(fromNativePath(made))->size(), 3u);
+}
+
+TEST(Files, TheFinalPathHasNoDotsNorLinks) {
+    const std::u16string folder = *finalPath(fromNativePath(test::scratchDir()));
+    std::filesystem::create_directory(test::scratchDir() / "sub");
+    std::ofstream(test::scratchDir() / "a.txt") << "a";
+    EXPECT_EQ(finalPath(fromNativePath(test::scratchDir() / "sub" / ".." / "." / "a.txt")), folder + u"\\a.txt");
+    EXPECT_EQ(finalPath(fromNativePath(test::scratchDir() / "missing.txt")), std::nullopt);
+#ifndef _WIN32
+    std::filesystem::create_directory_symlink(test::scratchDir() / "sub", test::scratchDir() / "through");
+    std::ofstream(test::scratchDir() / "sub" / "b.txt") << "b";
+    EXPECT_EQ(finalPath(fromNativePath(test::scratchDir() / "through" / "b.txt")), folder + u"\\sub\\b.txt");
+#endif
 }
 
 TEST(Registry, KeepsValuesByHiveAndTypeWhateverTheCase) {

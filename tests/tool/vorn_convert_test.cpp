@@ -1,13 +1,23 @@
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "platform/emf_header.h"
 #include "tests/engine/fixtures.h"
+#include "tests/pdf_support/shell.h"
 #include "tests/support/folders.h"
 
 namespace vorn::test {
 namespace {
+
+constexpr int kNoiseSide = 1500, kNoisyPages = 4;
+// Each page of noise takes more than a byte for each of its pixels, so a draft this small has more than a page to go.
+constexpr int kSmallDraft = kNoiseSide * kNoiseSide * (kNoisyPages - 2);
 
 using Words = std::vector<std::string>;
 using testing::AllOf;
@@ -185,6 +195,226 @@ TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
     EXPECT_EQ(pageTexts(made({"--job-options", jobOptions, description})), Words{"kept"});
     runCommand({"rm", "-rf", links.string()});
 }
+
+// Pages of noise, which no compression shrinks, so that converting and saving them take a while.
+std::string noisyPages(const std::filesystem::path& folder) {
+    std::uint32_t state = 1;
+    const auto noise = [&](int, int) { return state = state * 1664525 + 1013904223; };
+    std::string calls;
+    for (int index = 0; index < kNoisyPages; ++index) {
+        const std::string name = "noise" + std::to_string(index) + ".emf";
+        const office::Page drawn =
+            page(emf::Page().bitmap({0, 0, 500, 500}, emf::rgbBitmap(kNoiseSide, kNoiseSide, noise)));
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(drawn.bytes.data()), std::ssize(drawn.bytes));
+        calls += std::string(index ? ", " : "") + R"({"page": ")" + name + R"("})";
+    }
+    const std::filesystem::path description = folder / "noise.json";
+    std::ofstream(description) << R"({"application": "word", "calls": [)" << calls << "]}";
+    return description.string();
+}
+
+// Where a run of the tool is held still: once it converts, its engine loaded and nothing saved yet; or as it saves,
+// with more than a page of the noise still to write. A stopped program stays where it was, so the check is made once
+// more then.
+constexpr const char* kWhileConverting =
+    R"sh(grep -qi vornengine "/proc/$tool/maps" && ! drafts && [ "$(head -c 4 "$out" 2>/dev/null)" != %PDF ])sh";
+constexpr const char* kWhileSaving = R"(drafts -lt "$small")";
+
+// The tool's run on `arguments`, held where `hold` says while the shell commands `meanwhile` run. A busy machine may
+// let the tool pass that point before it is seen there: then the run is made anew, after `prepare` has set the scene
+// again. A status of 90 tells that it never could be held. The tool starts with the signals of `ignored` ignored.
+CommandResult runHeld(const std::filesystem::path& output, const Words& arguments, const char* hold,
+                      const std::string& meanwhile, const std::function<void()>& prepare, const char* ignored = "") {
+    const std::string script = std::string(R"(out=$1 small=$2; shift 2
+${IGNORED:+trap '' $IGNORED}
+"$@" & tool=$!
+drafts() {
+    for draft in "${out%/*}"/.draft-*; do
+        size=$({ wc -c <"$draft"; } 2>/dev/null) && [ "$size" "${1:--ge}" "${2:-0}" ] && return
+    done
+    return 1
+}
+ended() { read -r _ _ state _ <"/proc/$tool/stat" 2>/dev/null && [ "$state" = Z ]; }
+until )") + hold + R"(; do ended && { wait $tool; exit 90; }; done
+kill -STOP $tool
+if ! )" + hold + R"(; then kill -CONT $tool; wait $tool; exit 90; fi
+)" + meanwhile + R"(
+kill -CONT $tool
+wait $tool
+)";
+    Words line{"env",           std::string("IGNORED=") + ignored, "sh",         "-c", script,         "sh",
+               output.string(), std::to_string(kSmallDraft),       VORN_CONVERT, "-o", output.string()};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    constexpr int kTries = 5, kNotHeld = 90;
+    CommandResult result;
+    for (int attempt = 0; attempt < kTries && (attempt == 0 || result.status == kNotHeld); ++attempt) {
+        prepare();
+        result = runCommand(line);
+    }
+    return result;
+}
+
+void writeOlder() { std::ofstream(scratchDir() / "out.pdf") << "older"; }
+
+bool hasDraft(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".draft-")) return true;
+    }
+    return false;
+}
+
+TEST_F(Tool, SavesWhereTheOutputLedAtTheStartAndReplacesALinkPutThereLater) {
+    const std::string description = noisyPages(scratchDir());
+    const std::filesystem::path victim = write("victim.emf", "kept");
+    for (const char* hold : {kWhileConverting, kWhileSaving}) {
+        const CommandResult result =
+            runHeld(fOutput, {"--quiet", description}, hold, "ln -s '" + shellPath(victim) + "' \"$out\"",
+                    [&] { std::filesystem::remove(fOutput); });
+        EXPECT_EQ(result.status, 0) << hold << result.err;
+        EXPECT_EQ(contentsOf(victim), "kept") << hold;
+        EXPECT_FALSE(std::filesystem::is_symlink(fOutput)) << hold;
+        EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << hold;
+        EXPECT_FALSE(hasDraft(scratchDir())) << hold;
+    }
+}
+
+TEST_F(Tool, LinksOnTheWayToTheOutputAreFollowedOnceAtTheStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine follows the machine's links itself";
+#endif
+    namespace fs = std::filesystem;
+    const fs::path real = scratchDir() / "real", elsewhere = scratchDir() / "elsewhere",
+                   through = scratchDir() / "through";
+    fs::create_directories(real);
+    fs::create_directories(elsewhere);
+    const std::string page = write("page.emf", pageSaying(u"one"));
+
+    // A link to a file leads the PDF into that file, and stays.
+    write("real/target.pdf", "older");
+    fs::create_symlink(real / "target.pdf", scratchDir() / "link.pdf");
+    EXPECT_EQ(runCommand({VORN_CONVERT, "-o", (scratchDir() / "link.pdf").string(), page}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(scratchDir() / "link.pdf"));
+    EXPECT_EQ(pageTexts(real / "target.pdf"), Words{"one"});
+
+    // A link to the folder that is turned elsewhere during the conversion.
+    const CommandResult turned = runHeld(
+        through / "out.pdf", {noisyPages(scratchDir())}, kWhileConverting,
+        "rm \"" + through.string() + "\" && ln -s \"" + elsewhere.string() + "\" \"" + through.string() + "\"", [&] {
+            fs::remove(through);
+            fs::create_directory_symlink(real, through);
+        });
+    EXPECT_EQ(turned.status, 0) << turned.err;
+    EXPECT_EQ(pageTexts(real / "out.pdf").size(), std::size_t{kNoisyPages});
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+TEST_F(Tool, AStopRequestCancelsAndLeavesTheOlderFile) {
+    // Wine passes SIGINT on to the console's handlers as Ctrl+C, but lets the others end the program.
+#ifdef _WIN32
+    const char* signals[] = {"INT"};
+#else
+    const char* signals[] = {"INT", "TERM", "HUP"};
+#endif
+    const std::string description = noisyPages(scratchDir());
+    for (const char* hold : {kWhileConverting, kWhileSaving}) {
+        for (const char* signal : signals) {
+            const CommandResult result =
+                runHeld(fOutput, {description}, hold, std::string("kill -") + signal + " $tool", writeOlder);
+            EXPECT_EQ(result.status, 4) << signal << " " << hold;
+            EXPECT_THAT(result.err, StartsWith("vorn-convert: " + description + ": cancelled"))
+                << signal << " " << hold;
+            EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
+            EXPECT_EQ(contentsOf(fOutput), "older") << signal << " " << hold;
+            EXPECT_FALSE(hasDraft(scratchDir())) << signal << " " << hold;
+        }
+    }
+}
+
+TEST_F(Tool, ASecondStopRequestEndsAtOnceWithoutADraftAndAnIgnoredOneStaysIgnored) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine ends the program itself on a hang-up or a termination";
+#endif
+    const std::string description = noisyPages(scratchDir());
+    // The shell tells which of the two ended it.
+    constexpr int kEndedByHangUp = 128 + 1, kEndedByTermination = 128 + 15;
+    const CommandResult twice =
+        runHeld(fOutput, {description}, kWhileSaving, "kill -HUP $tool; kill -TERM $tool", writeOlder);
+    EXPECT_THAT(twice.status, testing::AnyOf(kEndedByHangUp, kEndedByTermination));
+    EXPECT_EQ(contentsOf(fOutput), "older");
+    EXPECT_FALSE(hasDraft(scratchDir()));
+
+    // As under nohup.
+    const CommandResult ignored =
+        runHeld(fOutput, {description}, kWhileConverting, "kill -HUP $tool", writeOlder, "HUP");
+    EXPECT_EQ(ignored.status, 0) << ignored.err;
+    EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages});
+}
+
+#ifdef _WIN32
+
+// Stands for the process that it was given, and ends it if it still runs.
+struct ChildProcess {
+    ~ChildProcess() {
+        TerminateProcess(info.hProcess, 1);
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+    DWORD exitCode() const {
+        DWORD code = 0;
+        WaitForSingleObject(info.hProcess, INFINITE);
+        GetExitCodeProcess(info.hProcess, &code);
+        return code;
+    }
+    PROCESS_INFORMATION info{};
+};
+
+bool hasSmallDraft(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::error_code gone;
+        if (entry.path().filename().string().starts_with(".draft-") &&
+            entry.file_size(gone) < std::uintmax_t{kSmallDraft} && !gone)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Tool, CtrlBreakCancelsTheSaveAndLeavesTheOlderFile) {
+    const std::string description = noisyPages(scratchDir());
+    const std::filesystem::path errors = scratchDir() / "errors.txt";
+    std::wstring line = L"\"" + std::filesystem::path(VORN_CONVERT).make_preferred().wstring() + L"\" -o \"" +
+                        fOutput.wstring() + L"\" \"" + std::filesystem::path(description).wstring() + L"\"";
+    // The event reaches the tool alone, in a group of its own, and it may come only after the PDF took its place: then
+    // the run is made anew.
+    constexpr int kTries = 5;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        writeOlder();
+        SECURITY_ATTRIBUTES inherited{.nLength = sizeof inherited, .bInheritHandle = TRUE};
+        const HANDLE errorFile = CreateFileW(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESTDHANDLES, .hStdError = errorFile};
+        ChildProcess tool;
+        const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP,
+                                            nullptr, nullptr, &startup, &tool.info);
+        CloseHandle(errorFile);
+        ASSERT_TRUE(started);
+        while (WaitForSingleObject(tool.info.hProcess, 0) == WAIT_TIMEOUT && !hasSmallDraft(scratchDir())) {
+        }
+        if (!GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, tool.info.dwProcessId)) {
+            GTEST_SKIP() << "the console delivers no events here, error " << GetLastError();
+        }
+        const DWORD code = tool.exitCode();
+        if (code == 0 && attempt + 1 < kTries) continue;
+        EXPECT_EQ(code, 4u);
+        EXPECT_THAT(contentsOf(errors), StartsWith("vorn-convert: " + description + ": cancelled"));
+        EXPECT_EQ(countOf(contentsOf(errors), "\n"), 1u);
+        EXPECT_EQ(contentsOf(fOutput), "older");
+        EXPECT_FALSE(hasDraft(scratchDir()));
+        break;
+    }
+}
+
+#endif
 
 // A file of this size whose first bytes are those of a page's header, with the size of the whole file that it claims.
 std::filesystem::path sparseMetafile(const std::filesystem::path& file, std::uint32_t claimed, std::uintmax_t size) {

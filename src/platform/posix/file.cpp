@@ -1,6 +1,11 @@
 #include "platform/file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -19,6 +24,32 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
 }
 
 File openFile(std::u16string_view path, const char* mode) { return File(std::fopen(toNativePath(path).c_str(), mode)); }
+
+namespace {
+
+struct FileDescriptor {
+    ~FileDescriptor() {
+        if (number >= 0) close(number);
+    }
+    int release() { return std::exchange(number, -1); }
+
+    int number;
+};
+
+}  // namespace
+
+File createNewFile(std::u16string_view path, std::u16string_view like) {
+    constexpr mode_t kEveryone = 0666;  // less what the umask takes away
+    FileDescriptor file{open(toNativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kEveryone)};
+    if (file.number < 0) return nullptr;
+    struct stat model {};
+    if (!like.empty() && lstat(toNativePath(like).c_str(), &model) == 0 && S_ISREG(model.st_mode)) {
+        fchmod(file.number, model.st_mode & 07777);
+    }
+    File stream(fdopen(file.number, "wb"));
+    if (stream) file.release();
+    return stream;
+}
 
 bool pathExists(std::u16string_view path) {
     std::error_code ignored;

@@ -1,6 +1,11 @@
 #include "platform/file.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <shlwapi.h>
+
+#include <cerrno>
+#include <memory>
 
 #include "platform/text.h"
 #include "platform/windows/wide.h"
@@ -15,6 +20,45 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
 
 File openFile(std::u16string_view path, const char* mode) {
     return File(_wfopen(toWide(path).c_str(), toWide(fromUtf8(mode)).c_str()));
+}
+
+namespace {
+
+struct CloseFileHandle {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using OwnedFileHandle = std::unique_ptr<void, CloseFileHandle>;
+
+int errnoOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return EEXIST;
+        case ERROR_ACCESS_DENIED: return EACCES;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_DISK_FULL: return ENOSPC;
+        default: return EIO;
+    }
+}
+
+}  // namespace
+
+// Windows keeps no permissions that a copy would carry over, so `like` is not asked. The file may be deleted while it
+// is open, so that a handler of stop requests on another thread can take it away.
+File createNewFile(std::u16string_view path, std::u16string_view) {
+    OwnedFileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        file.release();
+        errno = errnoOf(GetLastError());
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) return nullptr;
+    file.release();
+    File stream(_fdopen(descriptor, "wb"));
+    if (!stream) _close(descriptor);
+    return stream;
 }
 
 bool pathExists(std::u16string_view path) { return PathFileExistsW(toWide(path).c_str()); }

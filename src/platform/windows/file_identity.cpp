@@ -33,4 +33,25 @@ std::optional<FileIdentity> identifyFile(std::u16string_view path) {
                         std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
 }
 
+std::optional<std::u16string> finalPath(std::u16string_view path) {
+    const OpenFileHandle file = openForQuestions(path);
+    if (!file) return std::nullopt;
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file.get(), name.data(), static_cast<DWORD>(name.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) return std::nullopt;
+        if (length < name.size()) {
+            name.resize(length);
+            break;
+        }
+        name.resize(length);
+    }
+    // The prefix that lifts the length limit, which the engine's other paths go without.
+    constexpr std::wstring_view kLongPrefix = L"\\\\?\\", kLongUncPrefix = L"\\\\?\\UNC\\";
+    if (name.starts_with(kLongUncPrefix)) return fromWide(L"\\\\" + name.substr(kLongUncPrefix.size()));
+    if (name.starts_with(kLongPrefix)) return fromWide(std::wstring_view(name).substr(kLongPrefix.size()));
+    return fromWide(name);
+}
+
 }  // namespace vorn::platform

@@ -35,21 +35,25 @@ vusk::Controls& AddIn::suiteControls() const {
     return *fSuite.symbol<std::remove_pointer_t<vusk::ControlsProc>>(vusk::kControlsExport)();
 }
 
-Outcome AddIn::convert(office::Application& application, const Request& request, const std::filesystem::path& output) {
+Outcome AddIn::convert(office::Application& application, const Request& request, const pdf::OutputPlace& output) {
     const std::filesystem::path jobOptions =
         request.jobOptions.empty() ? fInstallation.preset(request.standard) : request.jobOptions;
 
     Outcome outcome;
     Diagnosis diagnosis(suiteControls(), application, jobOptions);
-    const OwnedDocument document(callEngine(fEngine, application, request, {jobOptions, output}, outcome));
+    const OwnedDocument document(callEngine(fEngine, application, request, {jobOptions, output.given}, outcome));
     diagnosis.conclude(outcome);
     if (outcome.failure) return outcome;
 
     try {
         if (request.beforeSave) request.beforeSave(document.get());
-        pdf::save(document.get(), outcome.result, output, titleOf(application.description(), request));
+        pdf::save(document.get(), outcome.result, output, titleOf(application.description(), request),
+                  request.saveCancelled);
+    } catch (const pdf::Cancelled& cancelled) {
+        outcome.code = VornConvertResultCode::Cancelled;
+        outcome.failure = {output.given, cancelled.what()};
     } catch (const pdf::Error& error) {
-        outcome.failure = {output, error.what()};
+        outcome.failure = {output.given, error.what()};
     }
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "standins/addin/automation/installation.h"
 #include "standins/addin/automation/request.h"
+#include "standins/addin/pdf/saving/output_file.h"
 #include "standins/suite/vusk/controls.h"
 
 namespace addin {
@@ -14,8 +15,8 @@ public:
     AddIn(const AddIn&) = delete;
     ~AddIn();
 
-    // Nothing is written unless the outcome has no failure.
-    Outcome convert(office::Application& application, const Request& request, const std::filesystem::path& output);
+    // Nothing is written unless the outcome has no failure. The engine is told the output as it was given.
+    Outcome convert(office::Application& application, const Request& request, const pdf::OutputPlace& output);
 
     const EngineLibrary& engine() const { return fEngine; }
     vusk::Controls& suiteControls() const;

@@ -56,6 +56,8 @@ struct Request {
     std::function<void(Records&)> adjust;
     // May rework the document that the engine has handed over.
     std::function<void(HostDocument)> beforeSave;
+    // Asked while the PDF is written: true abandons it, and an older file stays as it was.
+    std::function<bool()> saveCancelled;
 };
 
 struct Outcome {

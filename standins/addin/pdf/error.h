@@ -10,6 +10,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What saving throws when it was asked to stop.
+class Cancelled : public Error {
+public:
+    using Error::Error;
+};
+
 inline void require(bool condition, const char* complaint) {
     if (!condition) throw Error(complaint);
 }

@@ -1,16 +1,31 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/file.h"
+#include "platform/interruption.h"
 
 namespace addin::pdf {
 
-// Takes its place only when it is committed, and otherwise leaves no trace. Failures throw `Error`.
+// Where a file is saved, as its name led when this was made: a link to a file is followed then, and so are links to
+// its folder, so that the save follows none that appear later.
+struct OutputPlace {
+    // Takes `path` as it leads now.
+    OutputPlace(const std::filesystem::path& path);  // NOLINT: a path is a place, resolved on the spot
+
+    std::filesystem::path given;  // as the caller named it
+    std::filesystem::path file;
+    bool replaced;  // false for a device or a pipe, which is written to, not replaced
+};
+
+// Takes its place only when it is committed, and otherwise leaves no trace. Failures throw `Error`, and `Cancelled`
+// when `cancelled` answers true before the file has taken its place.
 class OutputFile {
 public:
-    explicit OutputFile(const std::filesystem::path& path);
+    OutputFile(const OutputPlace& place, std::function<bool()> cancelled);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
@@ -19,9 +34,13 @@ public:
     void commit();
 
 private:
+    void goOn() const;
+
     std::filesystem::path fPath;
     std::filesystem::path fDraft;  // empty when there is none to rename or to remove
+    std::function<bool()> fCancelled;
     vorn::platform::File fFile;
+    std::optional<vorn::platform::RemovedIfEndedAtOnce> fRemovedIfEndedAtOnce;
 };
 
 }  // namespace addin::pdf

@@ -27,12 +27,12 @@ FileFormat formatFor(const VornConversionResult& result, const std::optional<Cla
     return format;
 }
 
-void saveDocument(Document& document, const VornConversionResult& result, const std::filesystem::path& path,
-                  std::u16string_view title) {
+void saveDocument(Document& document, const VornConversionResult& result, const OutputPlace& place,
+                  std::u16string_view title, const std::function<bool()>& cancelled) {
     Metadata& metadata = document.metadata();
     const std::optional<Claim> claim = Claim::of(metadata);
     const FileFormat format = formatFor(result, claim);
-    metadata.stamp(title.empty() && metadata.claimsPdfX() ? path.stem().u16string() : title);
+    metadata.stamp(title.empty() && metadata.claimsPdfX() ? place.given.stem().u16string() : title);
     document.catalog().put("Metadata", metadata.makeXmpStream(document));
     if (TagRefinement* refinement = document.findTagRefinement()) refinement->prepareForSaving();
     if (StructureTree* tree = document.findStructureTree()) tree->prepareForSaving();
@@ -42,7 +42,7 @@ void saveDocument(Document& document, const VornConversionResult& result, const 
     }
     const Value info = metadata.makeInfo(document);
 
-    OutputFile file(path);
+    OutputFile file(place, cancelled);
     const Sink toFile = [&](std::string_view bytes) { file.write(bytes); };
     if (result.saveFlags & kSaveLinearized) {
         std::string plain;
@@ -56,11 +56,13 @@ void saveDocument(Document& document, const VornConversionResult& result, const 
 
 }  // namespace
 
-void save(HostDocument document, const VornConversionResult& result, const std::filesystem::path& path,
-          std::u16string_view title) {
+void save(HostDocument document, const VornConversionResult& result, const OutputPlace& place,
+          std::u16string_view title, const std::function<bool()>& cancelled) {
     require(document, "there is no document to save");
     try {
-        saveDocument(static_cast<Document&>(*document), result, path, title);
+        saveDocument(static_cast<Document&>(*document), result, place, title, cancelled);
+    } catch (const Error&) {
+        throw;
     } catch (const std::exception& failure) {
         throw Error(failure.what());
     }
