@@ -54,6 +54,8 @@ bool start() {
     if (!gUnknownError) return false;
 
     if (!load(gCore.string) || !load(gCore.memory) || !initializeLazyTerminates()) return false;
+    // Its text is fetched now, as it is wanted when no memory is left.
+    static_cast<void>(gOutOfMemoryError.what());
     RegisterStaticCachePurge();
     return true;
 }
@@ -111,6 +113,10 @@ VUSKGetProcAddress InitLibraryAndBindingClient(VUSKInitialize4Proc initialize, v
 void TermBindingClientAndLibrary(VUSKTerminateProc terminate) {
     TermBindingClient();
     gInitializationCount = terminate();
+}
+
+void ReportOutOfMemory() noexcept {
+    if (gOutOfMemoryError) gCore.procs.VUSKReportError(gOutOfMemoryError.what());
 }
 
 bool RegisterProcAddress(const char* interfaceName, const char* methodName, const char* procName, AnyProc proc) {

@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <new>
+#include <string_view>
+
 #include "platform/file.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -17,9 +20,21 @@ void* openLibrary(std::u16string_view path, int flags) {
     return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL | flags);
 }
 
+// The loader gives its causes only as text.
+bool lackedMemory(std::string_view error) {
+    return error.find("Cannot allocate memory") != error.npos || error.find("cannot allocate") != error.npos ||
+           error.find("out of memory") != error.npos || error.find("failed to map segment") != error.npos;
+}
+
 }  // namespace
 
-Module Module::load(std::u16string_view path) { return Module(openLibrary(path, 0)); }
+Module Module::load(std::u16string_view path) {
+    dlerror();
+    void* handle = openLibrary(path, 0);
+    const char* error = handle ? nullptr : dlerror();
+    if (error && lackedMemory(error)) throw std::bad_alloc();
+    return Module(handle);
+}
 
 Module Module::mapped(std::u16string_view path) { return Module(openLibrary(path, RTLD_NOLOAD)); }
 

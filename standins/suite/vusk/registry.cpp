@@ -1,6 +1,7 @@
 #include "standins/suite/vusk/registry.h"
 
 #include <map>
+#include <new>
 
 #include "standins/suite/vusk/state.h"
 
@@ -102,6 +103,18 @@ void reportMissing(std::string_view procName) {
 
 void report(Severity severity, std::string_view message) {
     if (library().reporter) library().reporter(severity, message);
+}
+
+void reportShortage() noexcept {
+    try {
+        report(Severity::Failure, kOutOfMemory);
+    } catch (const std::bad_alloc&) {
+        // A listener that cannot take the report in is short of memory itself, and knows.
+    }
+}
+
+std::string causeOf(const std::exception& failure) {
+    return dynamic_cast<const std::bad_alloc*>(&failure) ? std::string(kOutOfMemory) : failure.what();
 }
 
 void offerSlots(std::string_view interfaceName, std::span<const AnySlot> slots) {

@@ -61,6 +61,8 @@ void save(HostDocument document, const VornConversionResult& result, const std::
     require(document, "there is no document to save");
     try {
         saveDocument(static_cast<Document&>(*document), result, path, title);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& failure) {
         throw Error(failure.what());
     }
