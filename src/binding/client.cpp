@@ -77,7 +77,12 @@ bool InitBindingClient(VUSKGetProcAddress lookup) {
     if (gCore.lookup) return true;
     if (!lookup) return false;
     gCore.lookup = lookup;
-    if (start()) return true;
+    try {
+        if (start()) return true;
+    } catch (...) {
+        forgetLibrary();
+        throw;
+    }
     forgetLibrary();
     return false;
 }

@@ -36,6 +36,17 @@ TEST_F(Binding, AShortageOfMemoryIsReportedInTheWordsOfTheLibrarysErrorForIt) {
 #endif
 }
 
+TEST_F(Binding, AnOfferThatMemoryStoppedAsTheLibraryWasLoadedIsMadeAtTheFirstLookup) {
+    static int attempts = 0;
+    const vusk::OnLoad offer([] {
+        if (attempts++ == 0) throw std::bad_alloc();
+    });
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(vusk::lookup(_t_VUSKCoreProcs::kName, "VUSKReportError", "VUSKReportError"));
+    EXPECT_TRUE(vusk::lookup(_t_VUSKCoreProcs::kName, "VUSKReportError", "VUSKReportError"));
+    EXPECT_EQ(attempts, 2);
+}
+
 TEST_F(Binding, ABufferStreamReadsItsBufferAndIsEmptyWhenALayerIsMissing) {
     const CVUSKSharedBuffer buffer = NewSharedBuffer(5000);
     std::ranges::fill(buffer.bytes(), std::byte{'x'});

@@ -35,6 +35,28 @@ INSTANTIATE_TEST_SUITE_P(Faults, TheHostRaises,
                          testing::ValuesIn(Share::of({{wordJob, 4}, {excelJob, 1}, {powerPointJob, 2}})),
                          Share::nameOf);
 
+// Wherever the engine goes on after the library raised, a document that lacks what memory was wanted for is not saved.
+using TheHostRunsOutOfMemory = testing::TestWithParam<Share>;
+
+TEST_P(TheHostRunsOutOfMemory, AtEachCallAndTheFailureSaysSo) {
+    Trial trial(GetParam().job());
+    const std::size_t before = addin::pdf::callCount();
+    trial.run();
+    const std::size_t calls = addin::pdf::callCount() - before;
+
+    for (std::size_t call = 1 + GetParam().index; call <= calls; call += GetParam().count) {
+        SCOPED_TRACE("call " + std::to_string(call) + " of " + std::to_string(calls));
+        addin::pdf::runOutOfMemoryAtCall(call);
+        const addin::Outcome outcome = trial.run();
+        EXPECT_THAT(outcome.failure.value_or(office::Problem()).cause, testing::HasSubstr(vusk::kOutOfMemory));
+    }
+    addin::pdf::raiseAtCall(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TheHostRunsOutOfMemory,
+                         testing::ValuesIn(Share::of({{wordJob, 4}, {excelJob, 1}, {powerPointJob, 2}})),
+                         Share::nameOf);
+
 using AProcIsMissing = testing::TestWithParam<Share>;
 
 TEST_P(AProcIsMissing, EachInTurn) {

@@ -24,6 +24,7 @@ std::optional<std::string> gFirstComplaint;
 bool gShortOfMemory = false;  // When even the complaint could not be kept.
 std::size_t gCalls = 0;
 std::size_t gFailingCall = 0;
+bool gFailingForMemory = false;
 
 }  // namespace
 
@@ -52,11 +53,23 @@ std::optional<std::string> takeFirstComplaint() {
     return std::exchange(gFirstComplaint, {});
 }
 
-void countCall() { require(++gCalls != gFailingCall, "the PDF library was told to fail"); }
+void countCall() {
+    if (++gCalls != gFailingCall) return;
+    if (gFailingForMemory) throw std::bad_alloc();
+    throw Error("the PDF library was told to fail");
+}
 
 std::size_t liveCount() { return Live::count; }
 std::size_t openFrameCount() { return gFrames.size(); }
 std::size_t callCount() { return gCalls; }
-void raiseAtCall(std::size_t n) { gFailingCall = n ? gCalls + n : 0; }
+void raiseAtCall(std::size_t n) {
+    gFailingCall = n ? gCalls + n : 0;
+    gFailingForMemory = false;
+}
+
+void runOutOfMemoryAtCall(std::size_t n) {
+    raiseAtCall(n);
+    gFailingForMemory = true;
+}
 
 }  // namespace addin::pdf

@@ -1,5 +1,7 @@
 #include "standins/suite/vusk/registry.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <new>
 
@@ -31,6 +33,17 @@ struct Library final : Controls {
 Library& library() {
     static Library instance;
     return instance;
+}
+
+// Offers that ran out of memory as the library was loaded. Kept where keeping them allocates nothing.
+constinit std::array<void (*)(), 32> gUnmadeOffers{};
+
+void makeUnmadeOffers() {
+    for (auto& offerAll : gUnmadeOffers) {
+        if (!offerAll) continue;
+        offerAll();
+        offerAll = nullptr;
+    }
 }
 
 void makeDeferredOffer(std::string_view interfaceName) {
@@ -91,7 +104,16 @@ AnyProc registeredProc(std::string_view interfaceName, std::string_view methodNa
     return found == library().interfaces.end() ? nullptr : found->second.find(methodName, procName);
 }
 
+OnLoad::OnLoad(void (*offerAll)()) noexcept {
+    try {
+        offerAll();
+    } catch (const std::bad_alloc&) {
+        if (const auto free = std::ranges::find(gUnmadeOffers, nullptr); free != gUnmadeOffers.end()) *free = offerAll;
+    }
+}
+
 AnyProc lookup(const char* interfaceName, const char* methodName, const char* procName) {
+    makeUnmadeOffers();
     const AnyProc found = isOffered(procName) ? registeredProc(interfaceName, methodName, procName) : nullptr;
     if (!found) reportMissing(procName);
     return found;

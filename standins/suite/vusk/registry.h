@@ -106,8 +106,10 @@ void offerOnDemand() {
 void withdraw(std::string_view interfaceName);
 
 // At namespace scope, runs when the library is loaded:  const vusk::OnLoad gOffer([] { vusk::offer(table()); });
+// Nothing may throw while the system loads a library, so what memory stopped then is offered again at the first
+// lookup, where a shortage can be told.
 struct OnLoad {
-    explicit OnLoad(void (*offerAll)()) { offerAll(); }
+    explicit OnLoad(void (*offerAll)()) noexcept;
 };
 
 }  // namespace vusk
