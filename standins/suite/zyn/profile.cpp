@@ -89,10 +89,14 @@ std::vector<fs::path> profileFolders() {
 void addEntriesOf(const fs::path& folder, std::vector<fs::path>& entries) {
     std::vector<fs::path> subfolders;
 #ifdef _WIN32
+    struct Close {
+        void operator()(HANDLE search) const { FindClose(search); }
+    };
     WIN32_FIND_DATAW found;
-    const std::unique_ptr<void, Deleter<FindClose>> search(
-        FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0));
-    if (search.get() == INVALID_HANDLE_VALUE) return;
+    const HANDLE first =
+        FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (first == INVALID_HANDLE_VALUE) return;
+    const std::unique_ptr<void, Close> search(first);
     do {
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..") continue;
