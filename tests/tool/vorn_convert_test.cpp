@@ -234,8 +234,8 @@ TEST_F(Tool, ReadsNoMoreThanAMetafileClaimsAndEndsInOneLineWhenMemoryRunsOut) {
          "short.emf: not an enhanced metafile, or cut short"},
         {sparseMetafile(scratchDir() / "huge.emf", kHuge, kHuge), 1000, "huge.emf: there is not enough memory"},
         // Read whole, but in want of memory as the application or the engine copies it.
-        {sparseMetafile(scratchDir() / "large.emf", kLarge, kLarge), 400, "large.emf: "},
-        {scratchDir() / "large.emf", 700, "large.emf: "},
+        {sparseMetafile(scratchDir() / "large.emf", kLarge, kLarge), 400, "large.emf: there is not enough memory"},
+        {scratchDir() / "large.emf", 700, "large.emf: there is not enough memory"},
     };
     for (const auto& [file, megabytes, line] : cases) {
         const CommandResult result = runUnder(megabytes * 1024, {file.string()}, scratchDir() / "out.pdf");
