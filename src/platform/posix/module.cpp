@@ -20,10 +20,12 @@ void* openLibrary(std::u16string_view path, int flags) {
     return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL | flags);
 }
 
-// The loader gives its causes only as text.
+// The loader gives its causes only as text. A segment that cannot be mapped lacks address space; the static TLS block
+// is of a fixed size, which no amount of memory changes.
 bool lackedMemory(std::string_view error) {
-    return error.find("Cannot allocate memory") != error.npos || error.find("cannot allocate") != error.npos ||
-           error.find("out of memory") != error.npos || error.find("failed to map segment") != error.npos;
+    const auto says = [&](std::string_view words) { return error.find(words) != error.npos; };
+    return says("Cannot allocate memory") || says("out of memory") || says("failed to map segment") ||
+           (says("cannot allocate") && !says("static TLS"));
 }
 
 }  // namespace
