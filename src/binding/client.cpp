@@ -54,6 +54,8 @@ bool start() {
     if (!gUnknownError) return false;
 
     if (!load(gCore.string) || !load(gCore.memory) || !initializeLazyTerminates()) return false;
+    // Its text is fetched now, as it is wanted when no memory is left.
+    static_cast<void>(gOutOfMemoryError.what());
     RegisterStaticCachePurge();
     return true;
 }
@@ -75,7 +77,12 @@ bool InitBindingClient(VUSKGetProcAddress lookup) {
     if (gCore.lookup) return true;
     if (!lookup) return false;
     gCore.lookup = lookup;
-    if (start()) return true;
+    try {
+        if (start()) return true;
+    } catch (...) {
+        forgetLibrary();
+        throw;
+    }
     forgetLibrary();
     return false;
 }
@@ -111,6 +118,10 @@ VUSKGetProcAddress InitLibraryAndBindingClient(VUSKInitialize4Proc initialize, v
 void TermBindingClientAndLibrary(VUSKTerminateProc terminate) {
     TermBindingClient();
     gInitializationCount = terminate();
+}
+
+void ReportOutOfMemory() noexcept {
+    if (gOutOfMemoryError) gCore.procs.VUSKReportError(gOutOfMemoryError.what());
 }
 
 bool RegisterProcAddress(const char* interfaceName, const char* methodName, const char* procName, AnyProc proc) {

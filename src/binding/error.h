@@ -47,5 +47,9 @@ void RaiseClientError(const char* message, const char* component = "");
 // Makes an error of the program's own and hands its text to the library's error reporting.
 void ReportError(const char* message, const char* component);
 
+// Hands the text of the library's error for exhausted memory, which start-up made, to its error reporting. Allocates
+// nothing, so that it works when nothing more can be had.
+void ReportOutOfMemory() noexcept;
+
 }  // namespace VUSK_NT_NMT
 }  // namespace vorn

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "binding/error.h"
 #include "engine/exporters/excel_exporter.h"
 #include "engine/exporters/powerpoint_exporter.h"
 #include "engine/exporters/word_exporter.h"
 #include "engine/libraries.h"
 #include "logging/engine_log.h"
+#include "platform/com_error.h"
 
 namespace vorn {
 namespace {
@@ -37,6 +39,8 @@ VornConvertResultCode runExporter(VornDocType docType, const ExportRequest& requ
         exporter->init();
         code = exporter->convert();
     } catch (...) {
+        // The result codes have none for it, so the library's error reporting is told.
+        if (platform::isOutOfMemory(std::current_exception())) ReportOutOfMemory();
         code = exporter && exporter->isCancelled() ? Cancelled : Failed;
     }
     LogEngineMessage(code == Success

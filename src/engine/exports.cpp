@@ -3,6 +3,7 @@
 #include "engine/conversion.h"
 #include "engine/libraries.h"
 #include "logging/engine_log.h"
+#include "platform/com_error.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ HRESULT VornEngineInitLibs(const HostProcTableBlock* block) {
     try {
         return block && vorn::LoadEngineLibraries(*block) ? S_OK : E_FAIL;
     } catch (...) {
-        return E_FAIL;
+        return vorn::platform::isOutOfMemory(std::current_exception()) ? E_OUTOFMEMORY : E_FAIL;
     }
 }
 

@@ -95,18 +95,25 @@ void stopSollux() {
     gLibraries.solluxModule.reset();
 }
 
+// Runs `step`. When it fails, also by an exception, `undo` shuts down again what the step before it started.
+template <class Undo>
+bool startOrUndo(bool (*step)(), Undo undo) {
+    bool started = false;
+    try {
+        started = step();
+    } catch (...) {
+        undo();
+        throw;
+    }
+    if (!started) undo();
+    return started;
+}
+
 }  // namespace
 
 bool LoadEngineLibraries(const HostProcTableBlock& block) {
     if (!host::storeTables(block) || !startBinding() || !startSettings()) return false;
-    if (!startKrv()) {
-        stopSettings();
-        return false;
-    }
-    if (!startSollux()) {
-        stopKrv();
-        return false;
-    }
+    if (!startOrUndo(startKrv, stopSettings) || !startOrUndo(startSollux, stopKrv)) return false;
     gLibraries.enginesUp = true;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <vorn/system_types.h>
 
+#include <exception>
 #include <stdexcept>
 
 namespace vorn::platform {
@@ -20,5 +21,8 @@ private:
 inline void throwIfFailed(HRESULT result) {
     if (FAILED(result)) throw ComError(result);
 }
+
+// True for a std::bad_alloc, and for E_OUTOFMEMORY raised. Null is no shortage.
+bool isOutOfMemory(const std::exception_ptr& exception) noexcept;
 
 }  // namespace vorn::platform

@@ -14,7 +14,8 @@ class Module {
 public:
     Module() = default;
 
-    // Isolation-aware: the manifest of the calling module decides the library's side-by-side dependencies.
+    // Isolation-aware: the manifest of the calling module decides the library's side-by-side dependencies. Throws
+    // std::bad_alloc when the system had not the memory to load it.
     static Module load(std::u16string_view path);
     // A library that the process has already mapped. Never loads one.
     static Module mapped(std::u16string_view path);

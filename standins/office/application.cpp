@@ -11,6 +11,9 @@
 namespace office {
 namespace {
 
+// Whether Office or the exporter ran short of memory, the page is lost for that reason.
+constexpr char kNoMemoryToExport[] = "there is not enough memory to export it";
+
 // Office is not written for exceptions: one that leaves the exporter ends the program.
 template <class... Parameters>
 HRESULT call(IMsoDocExporter& exporter, HRESULT (IMsoDocExporter::*method)(Parameters...),
@@ -81,12 +84,13 @@ HRESULT Application::exportPage(IMsoDocExporter& exporter, const Page& page) {
     } catch (const FileError& error) {
         return giveUp(error.cause, page.file);
     } catch (const std::bad_alloc&) {
-        return giveUp("there is not enough memory to export it", page.file);
+        return giveUp(kNoMemoryToExport, page.file);
     }
     if (!metafile) return giveUp("not an enhanced metafile, or cut short", page.file);
 
     const HRESULT result = call(exporter, &IMsoDocExporter::HrAddPageFromEmf, metafile.get());
     if (SUCCEEDED(result)) fCurrentPage = nullptr;
+    if (result == E_OUTOFMEMORY) giveUp(kNoMemoryToExport, page.file);
     return result;
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "binding/data_store.h"
 #include "binding/filter.h"
 #include "binding/progress.h"
@@ -17,10 +19,32 @@ TEST_F(Binding, AnErrorKeepsItsTextAndAtomsOfOneTextAreOne) {
         copy = CVUSKError::FromException(error);
     }
     EXPECT_STREQ(copy.what(), "went wrong");
-    EXPECT_STREQ(CVUSKError::FromException(std::bad_alloc()).what(), "Out of memory");
 
     EXPECT_EQ((CVUSKStringAtom("ab") + CVUSKStringAtom() + "c").c_str(), CVUSKStringAtom("abc").c_str());
     EXPECT_EQ(CVUSKStringAtom::Hexadecimal(255).view(), "0x00000000000000ff");
+}
+
+TEST_F(Binding, AShortageOfMemoryIsReportedInTheWordsOfTheLibrarysErrorForIt) {
+    const std::string words(vusk::kOutOfMemory);
+    EXPECT_EQ(CVUSKError::FromException(std::bad_alloc()).what(), words);
+    ReportOutOfMemory();
+    EXPECT_THAT(takeReports(), testing::ElementsAre(words));
+#ifndef __SANITIZE_ADDRESS__  // Which ends the program at an allocation that cannot be had.
+    // The program's objects in the library's memory take a refused allocation quietly, so the library tells.
+    EXPECT_EQ(gBindingCore.memory.Alloc(std::uint64_t{1} << 62), nullptr);
+    EXPECT_THAT(takeReports(), testing::ElementsAre(words));
+#endif
+}
+
+TEST_F(Binding, AnOfferThatMemoryStoppedAsTheLibraryWasLoadedIsMadeAtTheFirstLookup) {
+    static int attempts = 0;
+    const vusk::OnLoad offer([] {
+        if (attempts++ == 0) throw std::bad_alloc();
+    });
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(vusk::lookup(_t_VUSKCoreProcs::kName, "VUSKReportError", "VUSKReportError"));
+    EXPECT_TRUE(vusk::lookup(_t_VUSKCoreProcs::kName, "VUSKReportError", "VUSKReportError"));
+    EXPECT_EQ(attempts, 2);
 }
 
 TEST_F(Binding, ABufferStreamReadsItsBufferAndIsEmptyWhenALayerIsMissing) {

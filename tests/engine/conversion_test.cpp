@@ -122,6 +122,29 @@ TEST(Conversion, OfficeRunningOutOfMemoryFailsOnlyTheCallThatDid) {
     EXPECT_EQ(tryConvert(*word).code, Code::Failed);
 }
 
+// Office is told with E_OUTOFMEMORY, and the binding library's error reporting after Office has returned.
+TEST(Conversion, TheEngineRunningOutOfMemoryFailsTheConversionWithThatCause) {
+    struct ShortOfMemory : addin::HostCallback {
+        void pageConverted(HostDocument, HostPage, HostContent, HostTagRefinement) override {
+            if (atPage) throw std::bad_alloc();
+        }
+        void reportMostFrequentFontSize(double) override {
+            if (!atPage) throw std::bad_alloc();
+        }
+        explicit ShortOfMemory(bool atPage) : atPage(atPage) {}
+        const bool atPage;
+    };
+    for (const bool atPage : {true, false}) {
+        ShortOfMemory callback(atPage);
+        const Conversion made =
+            tryConvert(threePages(), {.adjust = [&](Records& r) { r.context.hostCallback = &callback; }});
+        EXPECT_EQ(made.code, Code::Failed);
+        EXPECT_THAT(
+            made.failure.value_or(office::Problem()).cause,
+            testing::StartsWith(atPage ? "there is not enough memory to export it" : "there is not enough memory"));
+    }
+}
+
 TEST(Conversion, TheExportersIdleSlotsLeaveItAlive) {
     const auto word = office::Application::open(threePages());
     word->document().on(mso::word::Document::kExportAsFixedFormat, [](auto... arguments) {

@@ -13,27 +13,45 @@
 namespace vorn::test {
 namespace {
 
-using TheHostRaises = testing::TestWithParam<Share>;
-
-TEST_P(TheHostRaises, AtEachCall) {
-    Trial trial(GetParam().job());
+// Converts once to count the library's calls, then again with the fault at each call of the share in turn.
+template <class Check>
+void atEachCallOfTheLibrary(const Share& share, void (*fault)(std::size_t call), const Check& check) {
+    Trial trial(share.job());
     const std::size_t before = addin::pdf::callCount();
     trial.run();
     const std::size_t calls = addin::pdf::callCount() - before;
     ASSERT_GT(calls, 100u);
 
-    for (std::size_t call = 1 + GetParam().index; call <= calls; call += GetParam().count) {
+    for (std::size_t call = 1 + share.index; call <= calls; call += share.count) {
         SCOPED_TRACE("call " + std::to_string(call) + " of " + std::to_string(calls));
-        addin::pdf::raiseAtCall(call);
-        const addin::Outcome outcome = trial.run();
-        EXPECT_TRUE(outcome.failure || !outcome.warnings.empty());
+        fault(call);
+        check(trial.run());
     }
     addin::pdf::raiseAtCall(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, TheHostRaises,
-                         testing::ValuesIn(Share::of({{wordJob, 4}, {excelJob, 1}, {powerPointJob, 2}})),
-                         Share::nameOf);
+const auto kLibraryShares = testing::ValuesIn(Share::of({{wordJob, 4}, {excelJob, 1}, {powerPointJob, 2}}));
+
+using TheHostRaises = testing::TestWithParam<Share>;
+
+TEST_P(TheHostRaises, AtEachCall) {
+    atEachCallOfTheLibrary(GetParam(), addin::pdf::raiseAtCall, [](const addin::Outcome& outcome) {
+        EXPECT_TRUE(outcome.failure || !outcome.warnings.empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TheHostRaises, kLibraryShares, Share::nameOf);
+
+// Wherever the engine goes on after the library raised, a document that lacks what memory was wanted for is not saved.
+using TheHostRunsOutOfMemory = testing::TestWithParam<Share>;
+
+TEST_P(TheHostRunsOutOfMemory, AtEachCallAndTheFailureSaysSo) {
+    atEachCallOfTheLibrary(GetParam(), addin::pdf::runOutOfMemoryAtCall, [](const addin::Outcome& outcome) {
+        EXPECT_THAT(outcome.failure.value_or(office::Problem()).cause, testing::HasSubstr(vusk::kOutOfMemory));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TheHostRunsOutOfMemory, kLibraryShares, Share::nameOf);
 
 using AProcIsMissing = testing::TestWithParam<Share>;
 

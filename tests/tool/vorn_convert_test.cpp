@@ -426,10 +426,29 @@ std::filesystem::path sparseMetafile(const std::filesystem::path& file, std::uin
     return file;
 }
 
-TEST_F(Tool, ReadsNoMoreThanAMetafileClaimsAndEndsInOneLineWhenMemoryRunsOut) {
+// The tool with this much address space. Where such a limit cannot be set, the test that calls this skips itself.
+CommandResult runUnder(std::size_t kilobytes, const Words& arguments, const std::filesystem::path& output) {
+    Words line{"env",
+               "SOURCE_DATE_EPOCH=1700000000",
+               "sh",
+               "-c",
+               "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"",
+               VORN_CONVERT,
+               "-o",
+               output.string()};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    return runCommand(line);
+}
+
 #if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "needs a child process under a limit of its address space, which Wine and ASan outgrow";
+#define SKIP_WITHOUT_ADDRESS_LIMIT() \
+    GTEST_SKIP() << "needs a child process under a limit of its address space, which Wine and ASan outgrow"
+#else
+#define SKIP_WITHOUT_ADDRESS_LIMIT() static_cast<void>(0)
 #endif
+
+TEST_F(Tool, ReadsNoMoreThanAMetafileClaimsAndEndsInOneLineWhenMemoryRunsOut) {
+    SKIP_WITHOUT_ADDRESS_LIMIT();
     constexpr std::uint32_t kHuge = 3'000'000'000, kLarge = 300'000'000;
     const std::filesystem::path text = scratchDir() / "text.emf";
     std::ofstream(text) << "Dear Sir";
@@ -445,16 +464,89 @@ TEST_F(Tool, ReadsNoMoreThanAMetafileClaimsAndEndsInOneLineWhenMemoryRunsOut) {
          "short.emf: not an enhanced metafile, or cut short"},
         {sparseMetafile(scratchDir() / "huge.emf", kHuge, kHuge), 1000, "huge.emf: there is not enough memory"},
         // Read whole, but in want of memory as the application or the engine copies it.
-        {sparseMetafile(scratchDir() / "large.emf", kLarge, kLarge), 400, "large.emf: "},
-        {scratchDir() / "large.emf", 700, "large.emf: "},
+        {sparseMetafile(scratchDir() / "large.emf", kLarge, kLarge), 400, "large.emf: there is not enough memory"},
+        {scratchDir() / "large.emf", 700, "large.emf: there is not enough memory"},
     };
     for (const auto& [file, megabytes, line] : cases) {
-        const std::string limit = "ulimit -v " + std::to_string(megabytes * 1024) + " && exec \"$0\" \"$@\"";
-        const CommandResult result =
-            runCommand({"sh", "-c", limit, VORN_CONVERT, "-o", fOutput.string(), file.string()});
+        const CommandResult result = runUnder(megabytes * 1024, {file.string()}, scratchDir() / "out.pdf");
         EXPECT_EQ(result.status, 3) << line;
         EXPECT_THAT(result.err, StartsWith("vorn-convert: " + (scratchDir() / line).string())) << result.err;
         EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
+    }
+}
+
+// Fontconfig speaks for itself when it cannot read its configuration.
+std::string withoutFontconfigLines(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("Fontconfig ")) kept += line + "\n";
+    }
+    return kept;
+}
+
+bool isOneLineOfMemory(const CommandResult& result) {
+    return result.status == 3 &&
+           testing::Value(withoutFontconfigLines(result.err),
+                          testing::MatchesRegex("vorn-convert: [^\n]+: there is not enough memory[^\n]*\n"));
+}
+
+// The smallest limit, in steps of `kStep` kilobytes, under which `succeeds` holds; above `from`, under which it does
+// not.
+constexpr std::size_t kStep = 256;
+template <class Succeeds>
+std::size_t smallestLimit(std::size_t from, const Succeeds& succeeds) {
+    std::size_t failing = from / kStep, succeeding = (std::size_t{1} << 20) / kStep;  // 1 GB
+    while (succeeding - failing > 1) {
+        const std::size_t middle = (failing + succeeding) / 2;
+        (succeeds(middle * kStep) ? succeeding : failing) = middle;
+    }
+    return succeeding * kStep;
+}
+
+// Under every limit from where the program first allocates to beyond its peak the run either makes the same PDF, or
+// ends in one line that says memory ran out and leaves no PDF: memory may run out as the engine is loaded, the suite
+// started, the fonts found, the colour profiles read, a page drawn, the document finished or the file saved.
+TEST_F(Tool, EveryShortageOfMemoryEndsInOneLineThatSaysSo) {
+    SKIP_WITHOUT_ADDRESS_LIMIT();
+    // Below this the system cannot start the program, or its libraries end it before it begins.
+    const std::size_t started =
+        smallestLimit(4096, [](std::size_t limit) { return runUnder(limit, {"--help"}, "-").status == 0; });
+
+    std::vector<Words> inputs{{"--comments-as-notes", fReport}, {exampleFile("workbook")}};
+    if (const auto sound = sharedDir() / "emf/sound/test-040.emf"; std::filesystem::exists(sound))
+        inputs.push_back({sound.string()});
+    for (const Words& input : inputs) {
+        const std::filesystem::path whole = scratchDir() / "whole.pdf";
+        const CommandResult reference = runUnder(std::size_t{1} << 22, input, whole);
+        ASSERT_EQ(reference.status, 0) << reference.err;
+        const auto holds = [&](std::size_t limit) {
+            std::filesystem::remove(fOutput);
+            const CommandResult result = runUnder(limit, input, fOutput);
+            if (result.status == 0) {
+                EXPECT_EQ(withoutFontconfigLines(result.err), reference.err) << limit;
+                EXPECT_TRUE(contentsOf(fOutput) == contentsOf(whole)) << input.back() << " under " << limit;
+                return true;
+            }
+            EXPECT_TRUE(isOneLineOfMemory(result)) << input.back() << " under " << limit << ": " << result.err;
+            EXPECT_FALSE(std::filesystem::exists(fOutput)) << limit;
+            return false;
+        };
+        const std::size_t peak = smallestLimit(started, holds);
+        for (std::size_t limit = started; limit <= peak + 4 * kStep; limit += kStep) holds(limit);
+    }
+
+    // Memory that runs out late in a long document, which keeps what it needs to finish until its end.
+    const std::string page = write("p.emf", pageSaying(u"x"));
+    std::string calls;
+    for (int i = 0; i < 2000; ++i) calls += R"({"page": "p.emf"},)";
+    calls.pop_back();
+    const std::string longDocument = write("long.json", R"({"application": "word", "calls": [)" + calls + "]}");
+    const CommandResult result = runUnder(64 * 1024, {"--quiet", longDocument}, fOutput);
+    if (result.status == 0) {
+        EXPECT_THAT(pdfInfo(fOutput), ContainsRegex("Pages: +2000"));
+    } else {
+        EXPECT_TRUE(isOneLineOfMemory(result)) << result.err;
     }
 }
 

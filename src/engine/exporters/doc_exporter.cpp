@@ -4,6 +4,7 @@
 
 #include "engine/converter/emf_to_pdf_conv.h"
 #include "logging/engine_log.h"
+#include "platform/com_error.h"
 
 namespace vorn {
 
@@ -108,7 +109,7 @@ HRESULT CVornDocExporter::callback(Work work) noexcept {
         return work();
     } catch (...) {
         fPendingException = std::current_exception();
-        return E_FAIL;
+        return platform::isOutOfMemory(fPendingException) ? E_OUTOFMEMORY : E_FAIL;
     }
 }
 

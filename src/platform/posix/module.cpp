@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <new>
+#include <string_view>
+
 #include "platform/file.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -17,9 +20,23 @@ void* openLibrary(std::u16string_view path, int flags) {
     return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL | flags);
 }
 
+// The loader gives its causes only as text. A segment that cannot be mapped lacks address space; the static TLS block
+// is of a fixed size, which no amount of memory changes.
+bool lackedMemory(std::string_view error) {
+    const auto says = [&](std::string_view words) { return error.find(words) != error.npos; };
+    return says("Cannot allocate memory") || says("out of memory") || says("failed to map segment") ||
+           (says("cannot allocate") && !says("static TLS"));
+}
+
 }  // namespace
 
-Module Module::load(std::u16string_view path) { return Module(openLibrary(path, 0)); }
+Module Module::load(std::u16string_view path) {
+    dlerror();
+    void* handle = openLibrary(path, 0);
+    const char* error = handle ? nullptr : dlerror();
+    if (error && lackedMemory(error)) throw std::bad_alloc();
+    return Module(handle);
+}
 
 Module Module::mapped(std::u16string_view path) { return Module(openLibrary(path, RTLD_NOLOAD)); }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "platform/windows/wide.h"
 
 namespace vorn::platform {
@@ -48,7 +50,14 @@ Module Module::load(std::u16string_view path) {
     if (path.empty()) return {};
     const OwnActivationContext context;
     // What the library imports lies beside it, not beside the program.
-    return Module(LoadLibraryExW(toWide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    HMODULE module = LoadLibraryExW(toWide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!module) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY ||
+            error == static_cast<DWORD>(E_OUTOFMEMORY))
+            throw std::bad_alloc();
+    }
+    return Module(module);
 }
 
 Module Module::mapped(std::u16string_view path) {

@@ -1,5 +1,7 @@
 #include "standins/addin/automation/addin.h"
 
+#include <new>
+
 #include "standins/addin/automation/diagnosis.h"
 #include "standins/addin/automation/engine_call.h"
 #include "standins/addin/pdf/library.h"
@@ -23,9 +25,12 @@ std::u16string titleOf(const office::Description& description, const Request& re
 
 AddIn::AddIn(const Installation& installation)
     : fInstallation(installation), fEngine(installation), fSuite(installation.load("VUSK.dll")) {
-    if (FAILED(fEngine.initLibs(&pdf::tables()))) {
+    if (const HRESULT result = fEngine.initLibs(&pdf::tables()); FAILED(result)) {
         fEngine.unloadLibs();
-        throw office::FileError(installation.suiteFolder(), "the engine cannot start the suite's libraries");
+        throw office::FileError(installation.suiteFolder(),
+                                result == E_OUTOFMEMORY
+                                    ? std::string(vusk::kOutOfMemory) + " to start the suite's libraries"
+                                    : "the engine cannot start the suite's libraries");
     }
 }
 
@@ -54,6 +59,8 @@ Outcome AddIn::convert(office::Application& application, const Request& request,
         outcome.failure = {output.given, cancelled.what()};
     } catch (const pdf::Error& error) {
         outcome.failure = {output.given, error.what()};
+    } catch (const std::bad_alloc&) {
+        outcome.failure = {output.given, std::string(vusk::kOutOfMemory) + " to save it"};
     }
     return outcome;
 }

@@ -1,5 +1,7 @@
 #include "standins/addin/automation/diagnosis.h"
 
+#include <new>
+
 #include "interfaces/vusk/core.h"
 #include "platform/text.h"
 #include "standins/addin/pdf/library.h"
@@ -17,7 +19,22 @@ Diagnosis::Diagnosis(vusk::Controls& suite, const office::Application& applicati
 
 Diagnosis::~Diagnosis() { fSuite.setReporter({}); }
 
-void Diagnosis::listen(vusk::Severity severity, std::string_view message) {
+// The stand-ins report from where they cannot take an exception back.
+void Diagnosis::listen(vusk::Severity severity, std::string_view message) noexcept {
+    try {
+        hear(severity, message);
+    } catch (const std::bad_alloc&) {
+        fShortOfMemory = true;
+    }
+}
+
+void Diagnosis::hear(vusk::Severity severity, std::string_view message) {
+    if (vusk::tellsOfShortage(message)) {
+        fShortOfMemory = true;
+        // The engine's report of it names no file, nor does the library's error.
+        if (!fReportedShortage) fReportedShortage = Problem{currentPage(), std::string(message)};
+        return;
+    }
     // The engine tells the binding library why it refused a page, and its answer is only a code.
     if (severity == vusk::Severity::Note && message.starts_with(vorn::kPageRefusedReport)) {
         message.remove_prefix(vorn::kPageRefusedReport.size());
@@ -43,12 +60,24 @@ std::filesystem::path Diagnosis::currentPage() const {
 
 void Diagnosis::conclude(Outcome& outcome) {
     fLibraryComplaint = pdf::takeFirstComplaint();
+    outcome.failure = shortage();
+    if (outcome.failure) return;
     outcome.failure = explain(outcome);
     outcome.warnings = fWarnings;
     // The engine goes on when the library raises in a step that draws nothing.
     if (fLibraryComplaint && !outcome.failure) {
         outcome.warnings.push_back({{}, "tags, links, bookmarks or notes may be incomplete: " + *fLibraryComplaint});
     }
+}
+
+std::optional<Problem> Diagnosis::shortage() const {
+    const std::optional<Problem>& application = fApplication.problem();
+    if (application && vusk::tellsOfShortage(application->cause)) return application;
+    if (fReportedShortage) return fReportedShortage;
+    if (fLibraryComplaint && vusk::tellsOfShortage(*fLibraryComplaint))
+        return Problem{currentPage(), *fLibraryComplaint};
+    if (fShortOfMemory) return Problem{currentPage(), std::string(vusk::kOutOfMemory)};
+    return std::nullopt;
 }
 
 std::optional<Problem> Diagnosis::explain(const Outcome& outcome) const {

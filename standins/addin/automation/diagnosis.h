@@ -14,11 +14,15 @@ public:
     ~Diagnosis();
 
     // Once the engine has answered: sets the failure unless the document is fit to be saved, and each warning once.
+    // A document that was made while memory ran out is not, whatever the engine answered, and the shortage is the
+    // failure that explains the others.
     void conclude(Outcome& outcome);
 
 private:
     std::optional<office::Problem> explain(const Outcome& outcome) const;
-    void listen(vusk::Severity severity, std::string_view message);
+    std::optional<office::Problem> shortage() const;
+    void listen(vusk::Severity severity, std::string_view message) noexcept;
+    void hear(vusk::Severity severity, std::string_view message);
     std::filesystem::path currentPage() const;
     office::Problem explainFailure() const;
 
@@ -26,6 +30,8 @@ private:
     const office::Application& fApplication;
     std::filesystem::path fJobOptions;
     std::optional<office::Problem> fReportedFailure;
+    std::optional<office::Problem> fReportedShortage;
+    bool fShortOfMemory = false;  // Also when there was not even memory to note the report.
     std::optional<std::string> fLibraryComplaint;
     std::vector<office::Problem> fWarnings;
     std::set<std::string, std::less<>> fWarnedOf;

@@ -1,7 +1,10 @@
 #include "standins/addin/automation/installation.h"
 
+#include <new>
+
 #include "platform/file.h"
 #include "standins/office/files.h"
+#include "standins/suite/vusk/controls.h"
 
 namespace addin {
 
@@ -27,7 +30,12 @@ std::filesystem::path Installation::preset(PDFConformance standard) const {
 
 platform::Module Installation::load(const char* suiteLibrary) const {
     const std::filesystem::path file = suiteFolder() / "x64" / suiteLibrary;
-    platform::Module module = platform::Module::load(platform::fromNativePath(file));
+    platform::Module module;
+    try {
+        module = platform::Module::load(platform::fromNativePath(file));
+    } catch (const std::bad_alloc&) {
+        throw office::FileError(file, std::string(vusk::kOutOfMemory) + " to load it");
+    }
     if (!module) throw office::FileError(file, "cannot be loaded");
     return module;
 }

@@ -4,6 +4,7 @@
 #include <vorn/host/types.h>
 
 #include <string>
+#include <string_view>
 
 namespace addin::pdf {
 
@@ -11,7 +12,7 @@ void pushFrame(void* context, HostRestoreProc restore) noexcept;
 void popFrame() noexcept;
 
 // Takes the innermost frame off and lets its restore procedure throw. Without a frame it throws `Error`.
-[[noreturn]] void raiseInFrame(const std::string& complaint);
+[[noreturn]] void raiseInFrame(std::string_view complaint);
 
 // Throws `Error` at the call that a test has chosen.
 void countCall();

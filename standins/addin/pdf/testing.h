@@ -14,5 +14,7 @@ std::size_t openFrameCount();
 std::size_t callCount();
 // Makes the n-th such call from now raise, once; 1 is the next call, and 0 withdraws the order.
 void raiseAtCall(std::size_t n);
+// The same, as a call that cannot have the memory it needs.
+void runOutOfMemoryAtCall(std::size_t n);
 
 }  // namespace addin::pdf

@@ -79,7 +79,7 @@ KrvResult Parser::Play(IkrvParameters* given, IkrvServer_Stream* stream, void*) 
         return outcome == Outcome::Played ? kKrvOk : kKrvPlayAgainRasterized;
     } catch (const std::exception& failure) {
         // The caller keeps the page whatever the result is, so only an exception stops half a page from being saved.
-        vusk::report(vusk::Severity::Failure, std::string("the page cannot be drawn: ") + failure.what());
+        vusk::report(vusk::Severity::Failure, "the page cannot be drawn: " + vusk::causeOf(failure));
         throw;
     }
 }

@@ -143,16 +143,18 @@ struct Face::Tables {
     }
 
     void readCharacters() {
-        characters.emplace(hb_face_get_glyph_count(face.get()));
+        std::vector<char32_t> read(hb_face_get_glyph_count(face.get()));
         const HbSet mapped(hb_set_create());
         hb_face_collect_unicodes(face.get(), mapped.get());
+        requireAllocated(hb_set_allocation_successful(mapped.get()));
         for (hb_codepoint_t character = 0; hb_set_next(mapped.get(), &character);) {
             GlyphId glyph = 0;
             hb_font_get_nominal_glyph(font.get(), character, &glyph);
-            if (glyph == 0 || glyph >= characters->size()) continue;
-            char32_t& best = (*characters)[glyph];
+            if (glyph == 0 || glyph >= read.size()) continue;
+            char32_t& best = read[glyph];
             if (best == 0 || rankOf(character) < rankOf(best)) best = character;
         }
+        characters = std::move(read);
     }
 
     const Substitutions& substitutions() {
@@ -289,6 +291,7 @@ std::vector<GlyphId> Face::closure(std::span<const GlyphId> glyphs) const {
         if (hb_set_has(reached.get(), substitution.sources.front())) hb_set_add(reached.get(), result);
     }
 
+    requireAllocated(hb_set_allocation_successful(lookups.get()) && hb_set_allocation_successful(reached.get()));
     std::vector<GlyphId> result;
     for (GlyphId glyph = HB_SET_VALUE_INVALID; hb_set_next(reached.get(), &glyph);) result.push_back(glyph);
     return result;

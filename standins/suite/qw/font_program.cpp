@@ -20,8 +20,9 @@ struct Cut {
 };
 
 Cut subsetOf(const Face& face, const std::set<GlyphId>& glyphs) {
+    // Without the memory for the input, every subset would fail; a font that cannot be subset is embedded whole.
     const Owned<hb_subset_input_t, hb_subset_input_destroy> input(hb_subset_input_create_or_fail());
-    if (!input) return {};
+    requireAllocated(input != nullptr);
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
     for (const GlyphId glyph : glyphs) hb_set_add(hb_subset_input_glyph_set(input.get()), glyph);
     hb_set_t* dropped = hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG);

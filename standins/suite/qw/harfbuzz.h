@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <memory>
+#include <new>
 
 #include "standins/suite/qw/table_reader.h"
 
@@ -21,6 +22,11 @@ using HbBlob = Owned<hb_blob_t, hb_blob_destroy>;
 using HbFace = Owned<hb_face_t, hb_face_destroy>;
 using HbFont = Owned<hb_font_t, hb_font_destroy>;
 using HbSet = Owned<hb_set_t, hb_set_destroy>;
+
+// HarfBuzz answers an allocation that failed with an inert object, and tells only when asked.
+inline void requireAllocated(bool successful) {
+    if (!successful) throw std::bad_alloc();
+}
 
 inline std::span<const std::byte> bytesOf(hb_blob_t* blob) {
     unsigned size = 0;

@@ -44,6 +44,7 @@ ShapedWord shape(const Face& face, std::u16string_view text) {
     hb_buffer_set_language(buffer, hb_language_from_string("und", -1));  // Or the locale would choose the glyphs.
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(font.get(), buffer, nullptr, 0);
+    requireAllocated(hb_buffer_allocation_successful(buffer));
 
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);

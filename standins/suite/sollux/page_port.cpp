@@ -84,7 +84,7 @@ void PagePort::writing(const Work& work) {
     try {
         inHostFrame(work);
     } catch (const std::exception& failure) {
-        vusk::report(vusk::Severity::Failure, std::string("part of a page is missing: ") + failure.what());
+        vusk::report(vusk::Severity::Failure, "part of a page is missing: " + vusk::causeOf(failure));
         throw;
     }
 }

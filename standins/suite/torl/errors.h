@@ -13,7 +13,7 @@ vorn::VUSKErrorRef errorOf(const Work& work) {
         work();
         return nullptr;
     } catch (const std::exception& failure) {
-        return vusk::newError(failure.what());
+        return vusk::newError(failure);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <lcms2.h>
 
+#include <new>
+
 namespace torl {
 namespace {
 
@@ -41,14 +43,16 @@ Profile::Profile(Bytes bytes, Family family, vorn::TORLRenderIntent intent)
     : fBytes(std::move(bytes)), fFamily(family), fIntent(intent), fId(hashOf(fBytes)) {}
 
 const ProfileLink* Profile::linkFrom(const Profile& source) {
-    const auto [entry, isNew] = fLinks.try_emplace(source.id());
-    if (isNew) {
-        const cmsHTRANSFORM transform =
-            cmsCreateTransform(openProfile(source.fBytes).get(), pixelFormat(source.fFamily), openProfile(fBytes).get(),
-                               pixelFormat(fFamily), cmsUInt32Number(fIntent), cmsFLAGS_BLACKPOINTCOMPENSATION);
-        if (transform) entry->second = std::make_unique<ProfileLink>(transform);
-    }
-    return entry->second.get();
+    if (const auto known = fLinks.find(source.id()); known != fLinks.end()) return known->second.get();
+    // Both opened once already, so only a shortage of memory stops them now; that is not kept as the answer.
+    const OpenProfile from = openProfile(source.fBytes), to = openProfile(fBytes);
+    if (!from || !to) throw std::bad_alloc();
+    const cmsHTRANSFORM transform =
+        cmsCreateTransform(from.get(), pixelFormat(source.fFamily), to.get(), pixelFormat(fFamily),
+                           cmsUInt32Number(fIntent), cmsFLAGS_BLACKPOINTCOMPENSATION);
+    std::unique_ptr<ProfileLink>& link = fLinks[source.id()];
+    if (transform) link = std::make_unique<ProfileLink>(transform);
+    return link.get();
 }
 
 }  // namespace torl

@@ -65,6 +65,8 @@ const OnLoad gOffer([] {
     memory.Alloc = [](std::uint64_t size) {
         void* block = std::malloc(size);
         liveCounts().memoryBlocks += block != nullptr;
+        // The program's objects that live here are made with a `new` that answers null, which it may take quietly.
+        if (!block && size > 0) reportShortage();
         return block;
     };
     memory.Free = [](void* block) {

@@ -18,6 +18,12 @@ enum class Severity {
 // Begins a report that is about the job-options file. Any other is about the page that is being converted.
 inline constexpr std::string_view kAboutJobOptions = "job options: ";
 
+// The words of every report, error and complaint that memory ran out, and of the library's error for it. A report
+// that holds them says that the document was made without memory that it needed.
+inline constexpr std::string_view kOutOfMemory = "there is not enough memory";
+
+inline bool tellsOfShortage(std::string_view message) { return message.find(kOutOfMemory) != message.npos; }
+
 using Reporter = std::function<void(Severity, std::string_view message)>;
 
 struct LiveCounts {

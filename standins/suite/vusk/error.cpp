@@ -1,3 +1,5 @@
+#include <new>
+
 #include "standins/suite/vusk/state.h"
 
 struct vorn::VUSKErrorRecord {
@@ -20,7 +22,7 @@ const OnLoad gOffer([] {
         return newError(message ? message : "");
     };
     procs.GetCoreError = [](vorn::VUSKCoreError error) {
-        return newError(error == vorn::VUSKCoreError::OutOfMemory ? "Out of memory" : "Unknown error");
+        return newError(error == vorn::VUSKCoreError::OutOfMemory ? kOutOfMemory : "Unknown error");
     };
     procs.AddRef = [](VUSKErrorRef error) {
         if (error) ++error->references;
@@ -37,6 +39,11 @@ VUSKErrorRef newError(std::string_view message) {
     const VUSKErrorRef error = new vorn::VUSKErrorRecord{intern(message)};
     ++liveCounts().errors;
     return error;
+}
+
+VUSKErrorRef newError(const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) reportShortage();
+    return newError(causeOf(failure));
 }
 
 VUSKErrorRef unsupported() { return newError("This operation is not supported"); }

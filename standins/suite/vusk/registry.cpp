@@ -1,6 +1,9 @@
 #include "standins/suite/vusk/registry.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <new>
 
 #include "standins/suite/vusk/state.h"
 
@@ -30,6 +33,17 @@ struct Library final : Controls {
 Library& library() {
     static Library instance;
     return instance;
+}
+
+// Offers that ran out of memory as the library was loaded. Kept where keeping them allocates nothing.
+constinit std::array<void (*)(), 32> gUnmadeOffers{};
+
+void makeUnmadeOffers() {
+    for (auto& offerAll : gUnmadeOffers) {
+        if (!offerAll) continue;
+        offerAll();
+        offerAll = nullptr;
+    }
 }
 
 void makeDeferredOffer(std::string_view interfaceName) {
@@ -90,7 +104,16 @@ AnyProc registeredProc(std::string_view interfaceName, std::string_view methodNa
     return found == library().interfaces.end() ? nullptr : found->second.find(methodName, procName);
 }
 
+OnLoad::OnLoad(void (*offerAll)()) noexcept {
+    try {
+        offerAll();
+    } catch (const std::bad_alloc&) {
+        if (const auto free = std::ranges::find(gUnmadeOffers, nullptr); free != gUnmadeOffers.end()) *free = offerAll;
+    }
+}
+
 AnyProc lookup(const char* interfaceName, const char* methodName, const char* procName) {
+    makeUnmadeOffers();
     const AnyProc found = isOffered(procName) ? registeredProc(interfaceName, methodName, procName) : nullptr;
     if (!found) reportMissing(procName);
     return found;
@@ -102,6 +125,18 @@ void reportMissing(std::string_view procName) {
 
 void report(Severity severity, std::string_view message) {
     if (library().reporter) library().reporter(severity, message);
+}
+
+void reportShortage() noexcept {
+    try {
+        report(Severity::Failure, kOutOfMemory);
+    } catch (const std::bad_alloc&) {
+        // A listener that cannot take the report in is short of memory itself, and knows.
+    }
+}
+
+std::string causeOf(const std::exception& failure) {
+    return dynamic_cast<const std::bad_alloc*>(&failure) ? std::string(kOutOfMemory) : failure.what();
 }
 
 void offerSlots(std::string_view interfaceName, std::span<const AnySlot> slots) {

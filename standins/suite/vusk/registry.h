@@ -1,7 +1,9 @@
 // How a stand-in offers its procs, and tells of what goes wrong.
 #pragma once
 
+#include <exception>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,8 +23,16 @@ AnyProc lookup(const char* interfaceName, const char* methodName, const char* pr
 
 void report(Severity severity, std::string_view message);
 
+// Reports that memory ran out, as a failure. Allocates nothing of its own.
+void reportShortage() noexcept;
+
+// What went wrong, in the words of a report: the shortage of memory, or the exception's own.
+std::string causeOf(const std::exception& failure);
+
 // A new error with one reference, to return from a proc.
 VUSKErrorRef newError(std::string_view message);
+// The error for an exception, reported as a shortage when memory ran out.
+VUSKErrorRef newError(const std::exception& failure);
 VUSKErrorRef unsupported();
 
 // Releases an error that another library returned, and gives its message; empty for null.
@@ -96,8 +106,10 @@ void offerOnDemand() {
 void withdraw(std::string_view interfaceName);
 
 // At namespace scope, runs when the library is loaded:  const vusk::OnLoad gOffer([] { vusk::offer(table()); });
+// Nothing may throw while the system loads a library, so what memory stopped then is offered again at the first
+// lookup, where a shortage can be told.
 struct OnLoad {
-    explicit OnLoad(void (*offerAll)()) { offerAll(); }
+    explicit OnLoad(void (*offerAll)()) noexcept;
 };
 
 }  // namespace vusk

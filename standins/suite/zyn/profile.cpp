@@ -1,10 +1,17 @@
 #include "standins/suite/zyn/profile.h"
 
 #include <lcms2.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "platform/file.h"
@@ -21,15 +28,22 @@ using OpenProfile = std::unique_ptr<void, Deleter<cmsCloseProfile>>;
 
 constexpr std::size_t kHeaderSize = sizeof(vorn::ZYNProfileHeader);
 
+// The profile below is made of constant parts, so Little CMS fails to make it only for want of memory.
+template <class Answer>
+Answer made(Answer answer) {
+    if (!answer) throw std::bad_alloc();
+    return answer;
+}
+
 void writeText(cmsHPROFILE profile, cmsTagSignature tag, const char* text) {
-    const std::unique_ptr<cmsMLU, Deleter<cmsMLUfree>> localised(cmsMLUalloc(nullptr, 1));
-    cmsMLUsetASCII(localised.get(), cmsNoLanguage, cmsNoCountry, text);
-    cmsWriteTag(profile, tag, localised.get());
+    const std::unique_ptr<cmsMLU, Deleter<cmsMLUfree>> localised(made(cmsMLUalloc(nullptr, 1)));
+    made(cmsMLUsetASCII(localised.get(), cmsNoLanguage, cmsNoCountry, text));
+    made(cmsWriteTag(profile, tag, localised.get()));
 }
 
 std::string makeSRGBBytes() {
-    const OpenProfile model(cmsCreate_sRGBProfile());
-    const OpenProfile profile(cmsCreateProfilePlaceholder(nullptr));
+    const OpenProfile model(made(cmsCreate_sRGBProfile()));
+    const OpenProfile profile(made(cmsCreateProfilePlaceholder(nullptr)));
     cmsSetProfileVersion(profile.get(), 2.1);
     cmsSetDeviceClass(profile.get(), cmsSigDisplayClass);
     cmsSetColorSpace(profile.get(), cmsSigRgbData);
@@ -38,23 +52,23 @@ std::string makeSRGBBytes() {
     writeText(profile.get(), cmsSigCopyrightTag, "No copyright, use freely");
     for (const auto tag :
          {cmsSigMediaWhitePointTag, cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag}) {
-        cmsWriteTag(profile.get(), tag, cmsReadTag(model.get(), tag));
+        made(cmsWriteTag(profile.get(), tag, made(cmsReadTag(model.get(), tag))));
     }
 
     // Version 2 has no parametric curves.
-    const auto* curve = static_cast<const cmsToneCurve*>(cmsReadTag(model.get(), cmsSigRedTRCTag));
+    const auto* curve = static_cast<const cmsToneCurve*>(made(cmsReadTag(model.get(), cmsSigRedTRCTag)));
     cmsUInt16Number samples[256];
     for (std::size_t i = 0; i < std::size(samples); ++i) samples[i] = cmsEvalToneCurve16(curve, i * 257);
     const std::unique_ptr<cmsToneCurve, Deleter<cmsFreeToneCurve>> table(
-        cmsBuildTabulatedToneCurve16(nullptr, std::size(samples), samples));
-    cmsWriteTag(profile.get(), cmsSigRedTRCTag, table.get());
-    cmsLinkTag(profile.get(), cmsSigGreenTRCTag, cmsSigRedTRCTag);
-    cmsLinkTag(profile.get(), cmsSigBlueTRCTag, cmsSigRedTRCTag);
+        made(cmsBuildTabulatedToneCurve16(nullptr, std::size(samples), samples)));
+    made(cmsWriteTag(profile.get(), cmsSigRedTRCTag, table.get()));
+    made(cmsLinkTag(profile.get(), cmsSigGreenTRCTag, cmsSigRedTRCTag));
+    made(cmsLinkTag(profile.get(), cmsSigBlueTRCTag, cmsSigRedTRCTag));
 
     cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile.get(), nullptr, &size);
+    made(cmsSaveProfileToMem(profile.get(), nullptr, &size));
     std::string bytes(size, '\0');
-    cmsSaveProfileToMem(profile.get(), bytes.data(), &size);
+    made(cmsSaveProfileToMem(profile.get(), bytes.data(), &size));
 
     // The moment of creation and the platform would make the same input give different files.
     bytes.replace(24, 12, "\x07\xD0\0\1\0\1\0\0\0\0\0\0", 12);
@@ -70,16 +84,52 @@ std::vector<fs::path> profileFolders() {
     return folders;
 }
 
+// Adds what the folder and the folders in it hold, but not what a link to a folder leads to; skips a folder that
+// cannot be read. The standard library's directory iterators end the program when memory runs out while they step.
+void addEntriesOf(const fs::path& folder, std::vector<fs::path>& entries) {
+    std::vector<fs::path> subfolders;
+#ifdef _WIN32
+    struct Close {
+        void operator()(HANDLE search) const { FindClose(search); }
+    };
+    WIN32_FIND_DATAW found;
+    const HANDLE first =
+        FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (first == INVALID_HANDLE_VALUE) return;
+    const std::unique_ptr<void, Close> search(first);
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                              !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        (isFolder ? subfolders : entries).push_back(folder / name);
+    } while (FindNextFileW(search.get(), &found));
+#else
+    struct Close {
+        void operator()(DIR* stream) const { closedir(stream); }
+    };
+    const std::unique_ptr<DIR, Close> stream(opendir(folder.c_str()));
+    if (!stream) return;
+    while (const dirent* entry = readdir(stream.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        fs::path path = folder / name;
+        struct stat status {};
+        const bool isFolder = entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN &&
+                                                          lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+        (isFolder ? subfolders : entries).push_back(std::move(path));
+    }
+#endif
+    for (const fs::path& subfolder : subfolders) addEntriesOf(subfolder, entries);
+}
+
 // In the order of their paths, so that the choice between two of one description does not depend on the disk.
 std::vector<fs::path> profileFiles() {
-    std::vector<fs::path> files;
-    for (const fs::path& folder : profileFolders()) {
-        std::error_code error;
-        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-             !error && entry != end; entry.increment(error)) {
-            const std::u16string extension = vorn::platform::lowerAscii(entry->path().extension().u16string());
-            if (extension == u".icc" || extension == u".icm") files.push_back(entry->path());
-        }
+    std::vector<fs::path> entries, files;
+    for (const fs::path& folder : profileFolders()) addEntriesOf(folder, entries);
+    for (fs::path& entry : entries) {
+        const std::u16string extension = vorn::platform::lowerAscii(entry.extension().u16string());
+        if (extension == u".icc" || extension == u".icm") files.push_back(std::move(entry));
     }
     std::ranges::sort(files);
     return files;

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <new>
 
 #include "standins/addin/pdf/error.h"
 
@@ -17,7 +18,11 @@ constexpr int kLevel = 3;
 // Setting zlib up costs more than compressing a page does, so it is done once.
 class Deflater {
 public:
-    Deflater() { require(deflateInit(&fStream, kLevel) == Z_OK, "out of memory"); }
+    Deflater() {
+        const int result = deflateInit(&fStream, kLevel);
+        if (result == Z_MEM_ERROR) throw std::bad_alloc();
+        require(result == Z_OK, "zlib cannot be set up");
+    }
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
     ~Deflater() { deflateEnd(&fStream); }

@@ -63,6 +63,8 @@ void save(HostDocument document, const VornConversionResult& result, const Outpu
         saveDocument(static_cast<Document&>(*document), result, place, title, cancelled);
     } catch (const Error&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& failure) {
         throw Error(failure.what());
     }

@@ -4,11 +4,13 @@
 #include <vorn/host_tables.h>
 
 #include <exception>
+#include <new>
 #include <string>
 #include <type_traits>
 
 #include "standins/addin/pdf/document/document.h"
 #include "standins/addin/pdf/frames.h"
+#include "standins/suite/vusk/controls.h"
 
 struct HostTextRec : addin::pdf::Live {
     std::u16string units;
@@ -91,13 +93,20 @@ struct Entrance {
     constexpr operator Proc<Result, Arguments...>() const {
         return [](Arguments... arguments) -> Result {
             std::string complaint;
+            bool shortOfMemory = false;
             try {
                 countCall();
                 return Function{}(unwrap(arguments)...);
+            } catch (const std::bad_alloc&) {
+                shortOfMemory = true;
             } catch (const std::exception& failure) {
-                complaint = failure.what();
+                try {
+                    complaint = failure.what();
+                } catch (const std::bad_alloc&) {
+                    shortOfMemory = true;
+                }
             }
-            raiseInFrame(complaint);
+            raiseInFrame(shortOfMemory ? vusk::kOutOfMemory : complaint);
         };
     }
 };

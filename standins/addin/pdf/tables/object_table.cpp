@@ -28,7 +28,7 @@ Value newStream(Document& document, bool, HostStreamRec& source, std::int32_t st
 char* copyOfNameText(Value name) {
     const std::string& text = name.name().text();
     void* copy = kSupportProcs.allocateMemory(text.size() + 1);
-    require(copy, "out of memory");
+    if (!copy) throw std::bad_alloc();
     return static_cast<char*>(std::memcpy(copy, text.c_str(), text.size() + 1));
 }
 

@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 
 #include "platform/text.h"
@@ -16,6 +18,29 @@ using Pattern = Owned<FcPattern, FcPatternDestroy>;
 using Candidates = Owned<FcFontSet, FcFontSetDestroy>;
 
 const FcChar8* fcText(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
+
+// Fontconfig answers false, null or FcResultOutOfMemory where it could not allocate.
+template <class Answer>
+Answer allocated(Answer answer) {
+    if (!answer) throw std::bad_alloc();
+    return answer;
+}
+
+FcResult found(FcResult result) {
+    if (result == FcResultOutOfMemory) throw std::bad_alloc();
+    return result;
+}
+
+// Fontconfig does not check every allocation while it substitutes and sorts, and would crash where one failed. So it
+// is entered only when this much more memory could be had.
+constexpr std::size_t kHeadroom = std::size_t{1} << 20;
+void* volatile gRoomProbe;  // Written, so that the allocation is made.
+
+void requireHeadroom() {
+    gRoomProbe = std::malloc(kHeadroom);
+    if (!gRoomProbe) throw std::bad_alloc();
+    std::free(gRoomProbe);
+}
 
 // Han characters are drawn differently in each of these languages.
 const char* languageOf(std::uint8_t charSet) {
@@ -33,21 +58,26 @@ FcConfig* loadConfig() {
     dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 
     // The usual way in also parses every configuration file that is not in use, which takes as long again.
-    Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-    if (config && FcConfigParseAndLoad(config.get(), nullptr, FcTrue) && FcConfigBuildFonts(config.get())) {
+    requireHeadroom();
+    Owned<FcConfig, FcConfigDestroy> config(allocated(FcConfigCreate()));
+    if (FcConfigParseAndLoad(config.get(), nullptr, FcTrue) && FcConfigBuildFonts(config.get())) {
         return config.release();
     }
-    return FcInitLoadConfigAndFonts();
+    return allocated(FcInitLoadConfigAndFonts());
 }
 
 class Catalogue {
 public:
     // All installed fonts, the closest first.
     std::span<FcPattern* const> candidatesFor(const FontRequest& request) {
-        const auto [entry, isNew] = fCandidates.try_emplace(request);
-        if (isNew && fConfig) {
-            FcResult result;
-            entry->second.reset(FcFontSort(fConfig.get(), patternFor(request).get(), FcFalse, nullptr, &result));
+        auto entry = fCandidates.find(request);
+        if (entry == fCandidates.end()) {
+            FcResult result = FcResultMatch;
+            const Pattern pattern = patternFor(request);
+            requireHeadroom();
+            Candidates sorted(FcFontSort(fConfig.get(), pattern.get(), FcFalse, nullptr, &result));
+            found(result);
+            entry = fCandidates.emplace(request, std::move(sorted)).first;
         }
         if (!entry->second) return {};
         return {entry->second->fonts, static_cast<std::size_t>(entry->second->nfont)};
@@ -56,7 +86,7 @@ public:
     std::shared_ptr<const Face> load(const FcPattern* font) {
         FcChar8* file = nullptr;
         int index = 0;
-        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return nullptr;
+        if (found(FcPatternGetString(font, FC_FILE, 0, &file)) != FcResultMatch) return nullptr;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
         index &= 0xFFFF;  // The upper half names an instance of a variable font; only its default one is used.
 
@@ -67,16 +97,17 @@ public:
 
 private:
     Pattern patternFor(const FontRequest& request) const {
-        Pattern pattern(FcPatternCreate());
+        Pattern pattern(allocated(FcPatternCreate()));
         for (const std::u16string_view family : {std::u16string_view(request.faceName), defaultFamilyFor(request)}) {
             if (family.empty()) continue;
-            FcPatternAddString(pattern.get(), FC_FAMILY, fcText(vorn::platform::toUtf8(family).c_str()));
+            allocated(FcPatternAddString(pattern.get(), FC_FAMILY, fcText(vorn::platform::toUtf8(family).c_str())));
         }
-        FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(request.weight));
-        FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        allocated(FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(request.weight)));
+        allocated(FcPatternAddInteger(pattern.get(), FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN));
         // Stated always, so that the result does not depend on the user's locale.
-        FcPatternAddString(pattern.get(), FC_LANG, fcText(languageOf(request.charSet)));
-        FcConfigSubstitute(fConfig.get(), pattern.get(), FcMatchPattern);
+        allocated(FcPatternAddString(pattern.get(), FC_LANG, fcText(languageOf(request.charSet))));
+        requireHeadroom();
+        allocated(FcConfigSubstitute(fConfig.get(), pattern.get(), FcMatchPattern));
         FcDefaultSubstitute(pattern.get());
         return pattern;
     }
@@ -93,7 +124,7 @@ Catalogue& catalogue() {
 
 bool claims(const FcPattern* font, char32_t character) {
     FcCharSet* characters = nullptr;
-    return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+    return found(FcPatternGetCharSet(font, FC_CHARSET, 0, &characters)) == FcResultMatch &&
            FcCharSetHasChar(characters, character);
 }
 
