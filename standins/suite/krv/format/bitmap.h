@@ -8,7 +8,7 @@
 
 namespace krv {
 
-// A device-independent bitmap whose header agrees with its bits. It refers to the metafile's bytes.
+// A device-independent bitmap whose header agrees with its bits, which it keeps: a brush may outlive the record.
 class Bitmap {
 public:
     enum class Compression : std::uint32_t { None, RunLength8, RunLength4, BitFields, Jpeg, Png };
@@ -45,7 +45,7 @@ private:
     Usage fUsage;
     std::array<std::uint32_t, 3> fMasks{};
     std::vector<Color> fTable;
-    Bytes fBits;
+    std::vector<std::uint8_t> fBits;
 };
 
 }  // namespace krv
