@@ -46,8 +46,9 @@ std::optional<Raster> decodeJpeg(Bytes file, int width, int height) {
 
 }  // namespace
 
-Bitmap::Bitmap(Bytes infoBytes, Bytes bits, Usage usage, std::optional<std::uint32_t> rows)
-    : fUsage(usage), fBits(bits.begin(), bits.end()) {
+Bitmap::Bitmap(Bytes infoBytes, Bytes bits, std::shared_ptr<const void> keeper, Usage usage,
+               std::optional<std::uint32_t> rows)
+    : fUsage(usage), fKeeper(std::move(keeper)), fBits(bits) {
     Reader info(infoBytes);
     const std::uint32_t headerSize = info.u32();
     const bool core = headerSize == kCoreHeaderSize;
@@ -120,7 +121,7 @@ Raster Bitmap::decodeRows(const std::array<Color, 256>& table) const {
     const bool plain = fDepth >= 24 && fMasks == kMasksOf32Bits;
     const std::size_t step = fDepth / 8;
     for (int y = 0; y < fHeight; ++y) {
-        const Bytes row = bits().subspan(rowSize() * (fTopDown ? y : fHeight - 1 - y), rowSize());
+        const Bytes row = fBits.subspan(rowSize() * (fTopDown ? y : fHeight - 1 - y), rowSize());
         for (int x = 0; x < fWidth; ++x) {
             Color& color = pixels.at(x, y);
             if (fDepth <= 8) {
@@ -147,7 +148,7 @@ Raster Bitmap::decodeRuns(const std::array<Color, 256>& table) const {
         ++x;
     };
 
-    for (Reader runs(bits()); runs.left() >= 2;) {
+    for (Reader runs(fBits); runs.left() >= 2;) {
         const int count = runs.u8();
         const Bytes value = runs.take(1);
         if (count > 0) {

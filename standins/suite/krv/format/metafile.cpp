@@ -67,14 +67,18 @@ private:
     bool fOnlyModes = true, fOnlyCommentsOrModes = true, fDraws = false;
 };
 
-// Reads the records one after the other into the same buffer, and hands `parse` the type and the fields of each up to
+// Reads the records one after the other into one buffer, and hands `parse` the type and the fields of each up to
 // the end-of-file record. `use` comes after each, and stops the walk when it answers false. Throws `Refusal`, naming
 // the record, for one that is damaged. True when the walk reached the end.
 template <class Parse, class Use>
 bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use) {
-    std::vector<std::uint8_t> record(kFramingSize);
+    auto buffer = std::make_shared<std::vector<std::uint8_t>>();
     for (std::uint64_t offset = 0, number = 1;; ++number) {
-        if (size - offset < kFramingSize || read(offset, std::span(record).first(kFramingSize)) < kFramingSize)
+        // A bitmap that outlives its record takes the buffer with it.
+        if (buffer.use_count() > 1) buffer = std::make_shared<std::vector<std::uint8_t>>();
+        std::vector<std::uint8_t>& record = *buffer;
+        record.resize(kFramingSize);
+        if (size - offset < kFramingSize || read(offset, std::span(record)) < kFramingSize)
             throw Refusal("the metafile is damaged: it is cut short");
         Reader framing{Bytes(record)};
         const RecordType type{framing.u32()};
@@ -88,7 +92,7 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
             record.resize(recordSize);
             const auto body = std::span(record).subspan(kFramingSize);
             if (read(offset + kFramingSize, body) < body.size()) throw Refusal("it runs past the end of the file");
-            Reader fields{Bytes(record)};
+            Reader fields(record, buffer);
             fields.skip(kFramingSize);
             parse(type, fields);
         } catch (const Refusal& cause) {
@@ -108,7 +112,6 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std:
     std::uint64_t pixels = 0;
     std::vector<Record> records;
     const auto parse = [&](RecordType type, Reader& fields) {
-        records.clear();
         type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, records);
     };
     walkRecords(fSize, fRead, parse, [&] {
@@ -116,6 +119,7 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std:
             emfPlus.note(record);
             pixels = std::min(pixels + compressedPixels(record), kUnlimitedPixels);
         }
+        records.clear();
         return true;
     });
 
@@ -128,10 +132,13 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std:
 void Metafile::forEachRecord(const std::function<bool(const Record&)>& visit) const {
     std::vector<Record> records;
     const auto parse = [&](RecordType type, Reader& fields) {
-        records.clear();
         if (type != RecordType::kHeader) parseRecord(type, fields, records);
     };
-    const bool whole = walkRecords(fSize, fRead, parse, [&] { return std::ranges::all_of(records, visit); });
+    const bool whole = walkRecords(fSize, fRead, parse, [&] {
+        const bool goesOn = std::ranges::all_of(records, visit);
+        records.clear();
+        return goesOn;
+    });
     if (whole && fUndrawableEmfPlus) visit(record::Undrawable{"EMF+ drawing that has no EMF records beside it"});
 }
 
