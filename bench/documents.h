@@ -19,4 +19,8 @@ void writeBookmarks(examples::Example example, int count);
 // A workbook with one small table on each sheet.
 void writeSheets(examples::Example example, int count);
 
+// A Word document of one page, which holds the drawing of the example report's second page `times` over. Some 34 kB
+// each time.
+void writeRepeatedPage(const std::filesystem::path& folder, int times);
+
 }  // namespace bench

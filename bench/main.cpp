@@ -24,6 +24,9 @@ struct Shape {
     int size;
 };
 
+// The drawing of the report's second page this many times over is some 100 MB.
+constexpr int kBigPageRepeats = 3000;
+
 constexpr Shape kPages{"pages", writeChapters, 200};
 constexpr Shape kCells{"cells", writeTableCells, 2000};
 constexpr Shape kOtherShapes[] = {{"list items", writeListItems, 2000},
@@ -36,14 +39,20 @@ constexpr Shape kOtherShapes[] = {{"list items", writeListItems, 2000},
 class Document {
 public:
     Document(const fs::path& root, const Shape& shape, int size)
-        : fName(std::to_string(size) + " " + shape.name), fFolder(root / fName) {
+        : Document(root, std::to_string(size) + " " + shape.name,
+                   [&](const fs::path& folder) { shape.write(examples::Example(folder), size); }) {}
+
+    // A bare document is converted from its metafiles alone, as untagged pages.
+    Document(const fs::path& root, std::string name, const std::function<void(const fs::path&)>& write,
+             bool bare = false)
+        : fName(std::move(name)), fFolder(root / fName), fBare(bare) {
         fs::remove_all(fFolder);
         // A child's peak memory starts from its parent's, so this process must stay small.
-        inChildProcess([&] { shape.write(examples::Example(fFolder), size); });
+        inChildProcess([&] { write(fFolder); });
     }
 
     void measure() {
-        const Cost cost = convert(fFolder);
+        const Cost cost = convert(fFolder, fBare);
         fCost = {std::min(fCost.milliseconds, cost.milliseconds), std::max(fCost.megabytes, cost.megabytes)};
     }
 
@@ -58,10 +67,18 @@ public:
     double time() const { return fCost.milliseconds; }
     double memory() const { return fCost.megabytes; }
     double floor() const { return fFloor; }
+    double metafileMegabytes() const {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : fs::directory_iterator(fFolder)) {
+            if (entry.path().extension() == ".emf") bytes += entry.file_size();
+        }
+        return bytes / 1e6;
+    }
 
 private:
     std::string fName;
     fs::path fFolder;
+    bool fBare = false;
     Cost fCost{kUnmeasured, 0};
     double fFloor = kUnmeasured;
 };
@@ -98,6 +115,14 @@ bool measureAll(const fs::path& root) {
     const Pair pages(root, kPages, true);
     const Pair cells(root, kCells);
     for (const Shape& shape : kOtherShapes) Pair(root, shape);
+    const auto writeBigPage = [](const fs::path& folder) { writeRepeatedPage(folder, kBigPageRepeats); };
+    Document bigPage(root, "big page", writeBigPage, true);
+    Document bigTaggedPage(root, "big page, tagged", writeBigPage);
+    for (int round = 0; round < kRounds; ++round) {
+        for (Document* document : {&bigPage, &bigTaggedPage}) document->measure();
+    }
+    bigPage.print();
+    bigTaggedPage.print();
 
     std::printf("\n%-36s %8s %8s\n", "target", "measured", "limit");
     bool met = holds("200 pages / their floor", pages.small.time() / pages.small.floor(), 7);
@@ -105,6 +130,9 @@ bool measureAll(const fs::path& root) {
     met &= holds("2,000 pages, peak memory in MB", pages.large.memory(), 400);
     met &= holds("one page, time in ms", onePage.time(), 50);
     met &= holds("20,000 cells / 2,000 cells", cells.growth(), 12);
+    met &= holds("big page, peak memory / its size", bigPage.memory() / bigPage.metafileMegabytes(), 4);
+    std::printf("%-36s %8.1f %8s\n", "big page tagged, peak / its size",
+                bigTaggedPage.memory() / bigTaggedPage.metafileMegabytes(), "-");
     return met;
 }
 

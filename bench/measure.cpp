@@ -5,10 +5,12 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -67,11 +69,21 @@ Cost inChildProcess(const std::function<void()>& work) {
     return {millisecondsSince(start), usage.ru_maxrss * 1024 / 1e6};
 }
 
-Cost convert(const std::filesystem::path& folder) {
-    const std::filesystem::path description = folder / "export.json", pdf = folder / "converted.pdf";
+Cost convert(const std::filesystem::path& folder, bool bare) {
+    const std::filesystem::path pdf = folder / "converted.pdf";
     std::filesystem::remove(pdf);
+    std::vector<std::string> inputs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".emf") inputs.push_back(entry.path());
+    }
+    std::ranges::sort(inputs);
+    if (!bare) inputs = {folder / "export.json"};
+
+    std::vector<const char*> arguments{VORN_CONVERT, "--quiet", "-o", pdf.c_str()};
+    for (const std::string& input : inputs) arguments.push_back(input.c_str());
+    arguments.push_back(nullptr);
     return inChildProcess([&] {
-        execl(VORN_CONVERT, VORN_CONVERT, "--quiet", "-o", pdf.c_str(), description.c_str(), nullptr);
+        execv(VORN_CONVERT, const_cast<char* const*>(arguments.data()));
         throw std::runtime_error("cannot start " VORN_CONVERT);
     });
 }

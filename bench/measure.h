@@ -13,8 +13,9 @@ struct Cost {
 // Runs `work` in a process of its own, from whose start to whose end the cost is taken. Throws when it fails.
 Cost inChildProcess(const std::function<void()>& work);
 
-// Converts the export in `folder` with vorn-convert: tagged, refined, linked, with bookmarks, and saved.
-Cost convert(const std::filesystem::path& folder);
+// Converts the export in `folder` with vorn-convert: tagged, refined, linked, with bookmarks, and saved. With
+// `bare`, it converts the folder's metafiles instead, as the untagged pages of one document.
+Cost convert(const std::filesystem::path& folder, bool bare = false);
 
 // The floor: the milliseconds it takes to read the metafiles in `folder` and deflate each with zlib at level 1.
 double readAndDeflate(const std::filesystem::path& folder);

@@ -1,4 +1,6 @@
 // Checks a metafile, and plays it into a port that keeps its state but paints nothing.
+#include <algorithm>
+
 #include "standins/suite/krv/play/player.h"
 #include "standins/suite/torl/gstate_port.h"
 
@@ -28,7 +30,11 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const krv::Metafile metafile({data, data + size});
+        const krv::Metafile metafile(size, [=](std::uint64_t offset, std::span<std::uint8_t> into) {
+            const std::size_t count = std::min<std::size_t>(into.size(), size - offset);
+            std::copy_n(data + offset, count, into.begin());
+            return count;
+        });
         const krv::PlayOptions options{{0, 0, 612, 792}, {96, 96}, false, true};
         krv::Warnings warnings;
         krv::play(metafile, options, *vusk::make<BlindPort>(), *vusk::make<qw::FontSet>(), warnings);

@@ -23,6 +23,8 @@ using Metafile = std::unique_ptr<HENHMETAFILE__, DeleteMetafile>;
 
 // Null unless the bytes begin with a metafile header and are as many as it says.
 Metafile metafileFromBytes(std::span<const std::byte> bytes);
+// The same, and the metafile takes the bytes over where the system lets it, so that a page is not held twice.
+Metafile metafileFromBytes(std::vector<std::byte>&& bytes);
 
 // Empty for a null handle.
 std::vector<std::byte> metafileBits(HENHMETAFILE metafile);

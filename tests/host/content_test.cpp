@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/host/host_fixture.h"
 #include "tests/pdf_support/pdf_file.h"
 #include "tests/pdf_support/readers.h"
@@ -59,6 +61,25 @@ TEST_F(Content, WhatDoesNotChangeIsNotWritten) {
     EXPECT_EQ(pageSource(save()),
               "1 0 0 rg\n1 0 1 1 re\nf\n2.5 0 1 1 re\nf\nBT\n0 g\n/F0 10 Tf\n0 Tr\n"
               "1 0 0 1 10 20 Tm\n[<6162>]TJ\n1 0 0 1 30 20 Tm\n[<63>-250<64>]TJ\nET\n");
+}
+
+// A long page is compressed in pieces as it is written.
+TEST_F(Content, AContentStreamOfManyMegabytesComesBackWhole) {
+    constexpr int kRects = 150'000;
+    const host::Page page = addPage();
+    const host::PageContent content = page.acquireContent();
+    std::string expected = "1 0 0 rg\n";
+    for (int i = 0; i < kRects; ++i) {
+        const float x = i % 200, y = i / 200;
+        drawRect(content, {x, y, 1, 1}, rgb(1, 0, 0));
+        expected += std::to_string(i % 200) + " " + std::to_string(i / 200) + " 1 1 re\nf\n";
+    }
+    page.setContent();
+    // The difference of two such texts is more than a failure can print.
+    const std::string source = pageSource(save());
+    EXPECT_EQ(source.size(), expected.size());
+    EXPECT_TRUE(source == expected) << "they differ from byte "
+                                    << std::ranges::mismatch(source, expected).in1 - source.begin();
 }
 
 TEST_F(Content, OnlyAPageWithTransparencyNeedsAGroup) {

@@ -122,13 +122,17 @@ TEST(Player, BrushesGradientsAndMixesGiveTheirColours) {
             kGradientFill,
             Fields{0, 0, 0, 0, 2, 1, mode}.raw(vertex(0, 0, 255, 0)).raw(vertex(800, 800, 0, 255)).i32({0, 1}));
     };
-    const auto pattern = [](krv::RecordType type, const emf::Bitmap& tile) {
+    const auto brushOf = [](const emf::Bitmap& tile) {
         const Fields fields{6, 0, 32, tile.info.size(), 32 + tile.info.size(), tile.bits.size()};
-        return Drawing()(kSetTextColor, {kBlue})(kSetBkColor, {kYellow})(type,
-                                                                         Fields(fields).raw(tile.info).raw(tile.bits))
-            .select(6)
-            .cover();
+        return Fields(fields).raw(tile.info).raw(tile.bits);
     };
+    const auto pattern = [&](krv::RecordType type, const emf::Bitmap& tile) {
+        return Drawing()(kSetTextColor, {kBlue})(kSetBkColor, {kYellow})(type, brushOf(tile)).select(6).cover();
+    };
+    const auto halves = [](std::uint32_t left, std::uint32_t right) {
+        return emf::rgbBitmap(400, 8, [=](int x, int) { return x < 200 ? left : right; });
+    };
+    constexpr std::uint32_t kStockWhiteBrush = 0x80000000;
     const auto mixed = [](int mix) {
         return Drawing()
             .brush(kYellow)(kRectangle, {0, 0, 400, 800})(kSetRop2, {mix})
@@ -149,10 +153,14 @@ TEST(Player, BrushesGradientsAndMixesGiveTheirColours) {
          "RRR. RR.. R... ...."},
         {"hatch on its background", Drawing()(kSetBkMode, {2})(kSetBkColor, {kYellow}).brush(kYellow, 2, 4).cover(),
          "YYYY YYYY YYYY YYYY"},
-        {"colour pattern",
-         pattern(kCreateDibPatternBrush,
-                 emf::rgbBitmap(400, 8, [](int x, int) { return x < 200 ? 0xFF0000 : 0x00FF00; })),
-         "RGRG RGRG RGRG RGRG"},
+        {"colour pattern", pattern(kCreateDibPatternBrush, halves(0xFF0000, 0x00FF00)), "RGRG RGRG RGRG RGRG"},
+        // The second pattern may be made where the first one was.
+        {"a pattern in the place of a deleted one",
+         Drawing()(kCreateDibPatternBrush, brushOf(halves(0xFF0000, 0x00FF00)))
+             .select(6)(kRectangle, {0, 0, 800, 400})
+             .select(kStockWhiteBrush)(kDeleteObject, {6})(kCreateDibPatternBrush, brushOf(halves(0x0000FF, 0xFFFF00)))
+             .select(6)(kRectangle, {0, 400, 800, 800}),
+         "RGRG RGRG BYBY BYBY"},
         {"monochrome pattern", pattern(kCreateMonoBrush, bitmapOf(32, 400, 1, {}, stripes)), "BBBB YYYY BBBB YYYY"},
         {"palette index",
          Drawing()(kCreatePalette, Fields{7}.u16(0x300).u16(2).i32({kRed, kGreen}))(kSelectPalette, {7})

@@ -14,12 +14,26 @@ void DeleteMetafile::operator()(HENHMETAFILE metafile) const {
     delete metafile;
 }
 
-Metafile metafileFromBytes(std::span<const std::byte> bytes) {
-    const auto header = parseEmfHeaderRecord(bytes);
-    if (!header) return nullptr;
-    Metafile metafile(new HENHMETAFILE__{{bytes.begin(), bytes.begin() + header->fileSize}});
+namespace {
+
+Metafile adopt(std::vector<std::byte> bits) {
+    Metafile metafile(new HENHMETAFILE__{std::move(bits)});
     ++gLiveObjects;
     return metafile;
+}
+
+}  // namespace
+
+Metafile metafileFromBytes(std::span<const std::byte> bytes) {
+    const auto header = parseEmfHeaderRecord(bytes);
+    return header ? adopt({bytes.begin(), bytes.begin() + header->fileSize}) : nullptr;
+}
+
+Metafile metafileFromBytes(std::vector<std::byte>&& bytes) {
+    const auto header = parseEmfHeaderRecord(bytes);
+    if (!header) return nullptr;
+    bytes.resize(header->fileSize);
+    return adopt(std::move(bytes));
 }
 
 std::vector<std::byte> metafileBits(HENHMETAFILE metafile) {

@@ -42,6 +42,11 @@ Metafile metafileFromBytes(std::span<const std::byte> bytes) {
     return Metafile(SetEnhMetaFileBits(header->fileSize, reinterpret_cast<const BYTE*>(bytes.data())));
 }
 
+// GDI keeps a copy of its own.
+Metafile metafileFromBytes(std::vector<std::byte>&& bytes) {
+    return metafileFromBytes(std::span<const std::byte>(bytes));
+}
+
 std::vector<std::byte> metafileBits(HENHMETAFILE metafile) {
     std::vector<std::byte> bits(GetEnhMetaFileBits(metafile, 0, nullptr));
     if (bits.empty()) return bits;

@@ -5,14 +5,14 @@ namespace {
 
 using namespace vorn;
 
-std::vector<std::uint8_t> readAll(IkrvServer_Stream& stream) {
-    std::uint32_t count = stream.GetSize();
-    std::vector<std::uint8_t> bytes(count);
-    if (count == 0) return bytes;
-    stream.Seek(0);
-    stream.Read(bytes.data(), &count);
-    bytes.resize(std::min<std::size_t>(count, bytes.size()));
-    return bytes;
+// The stream is the engine's copy of the page, which it keeps for as long as the page is played.
+ReadBytes readerOf(IkrvServer_Stream& stream) {
+    return [&stream](std::uint64_t offset, std::span<std::uint8_t> into) -> std::size_t {
+        std::uint32_t count = static_cast<std::uint32_t>(into.size());
+        if (stream.Seek(static_cast<std::uint32_t>(offset)) != kKrvOk) return 0;
+        stream.Read(into.data(), &count);
+        return std::min<std::size_t>(count, into.size());
+    };
 }
 
 Point resolutionOf(Parameters& parameters, const Device& device) {
@@ -54,7 +54,7 @@ const Metafile* Parameters::metafileOf(IkrvServer_Stream& stream) {
     if (std::exchange(fStream, &stream) == &stream) return fMetafile.get();
     fMetafile.reset();
     try {
-        fMetafile = std::make_unique<Metafile>(readAll(stream));
+        fMetafile = std::make_unique<Metafile>(stream.GetSize(), readerOf(stream));
     } catch (const Refusal& cause) {
         vusk::report(vusk::Severity::Failure, cause.what());
     }

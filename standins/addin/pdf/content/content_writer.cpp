@@ -1,6 +1,7 @@
 #include "standins/addin/pdf/content/content_writer.h"
 
 #include "standins/addin/pdf/content/state_writer.h"
+#include "standins/addin/pdf/objects/deflate.h"
 
 namespace addin::pdf {
 
@@ -13,6 +14,8 @@ constexpr int kForPoints = 3;
 constexpr int kForScaledUnits = 6;
 // Page boxes are 16.16 and clips are floats, so the same box is not quite the same number.
 constexpr float kClipTolerance = 0.01f;
+// How much of a content stream is written before it is compressed.
+constexpr std::size_t kPieceSize = 1 << 20;
 
 class ContentWriter {
 public:
@@ -21,7 +24,8 @@ public:
 
     WrittenContent write(const Content& content, Value attributes) {
         writeElements(content);
-        const Value stream = fStore.deflatedStream(attributes, fOut.text());
+        fDeflation.add(fOut.takeText());
+        const Value stream = fStore.flateStream(attributes, fDeflation.finish());
         stream.stream().usesTransparency = fUsedTransparency || fState.usedTransparency();
         return {stream, fResources.dictionary()};
     }
@@ -33,6 +37,8 @@ private:
     }
 
     void writeElement(Element* element) {
+        // A page may be far longer than what is compressed of it.
+        if (fOut.text().size() >= kPieceSize) fDeflation.add(fOut.takeText());
         if (const auto* container = as<Container>(element)) return writeContainer(*container);
         if (const auto* path = as<Path>(element)) return writePath(*path);
         if (const auto* object = as<XObject>(element)) return writeXObject(*object, object->stream);
@@ -175,6 +181,7 @@ private:
     Store& fStore;
     const Box fExtent;
     Syntax fOut;
+    Deflation fDeflation;
     Resources fResources;
     StateWriter fState;
     const Clip* fClip = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "standins/addin/pdf/error.h"
 
@@ -45,8 +46,14 @@ Value collapsed(Value value) {
 }  // namespace
 
 Syntax& Syntax::word(std::string_view keyword) {
-    if (!fText.empty() && (isRegular(fText.back()) || fText.back() == '/')) fText += ' ';
+    const char last = fText.empty() ? fBefore : fText.back();
+    if (isRegular(last) || last == '/') fText += ' ';
     return raw(keyword);
+}
+
+std::string Syntax::takeText() {
+    if (!fText.empty()) fBefore = fText.back();
+    return std::exchange(fText, {});
 }
 
 Syntax& Syntax::integer(std::int64_t value) {

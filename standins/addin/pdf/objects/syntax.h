@@ -45,12 +45,15 @@ public:
 
     const std::string& text() const { return fText; }
     void clear() { fText.clear(); }
+    // Gives away the text written so far. What follows is spaced as if it were still there.
+    std::string takeText();
 
 private:
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
 
     Numbering fNumbering;
     std::string fText;
+    char fBefore = '\0';  // The last character of the text that was taken.
     int fDepth = 0;
 };
 

@@ -173,8 +173,10 @@ Value Store::stream(Value attributes, std::string encodedData) {
     return handle(Value::Kind::Stream, fStreams.add({.attributes = own, .data = std::move(encodedData)}));
 }
 
-Value Store::deflatedStream(Value attributes, std::string_view data) {
-    const Value made = stream(attributes, deflated(data));
+Value Store::deflatedStream(Value attributes, std::string_view data) { return flateStream(attributes, deflated(data)); }
+
+Value Store::flateStream(Value attributes, std::string compressed) {
+    const Value made = stream(attributes, std::move(compressed));
     made.put("Filter", name("FlateDecode"));
     return made;
 }

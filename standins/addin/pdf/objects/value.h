@@ -122,6 +122,8 @@ public:
     // The entries of `attributes`, which may be null, are copied.
     Value stream(Value attributes, std::string encodedData);
     Value deflatedStream(Value attributes, std::string_view data);
+    // Of data that has been deflated already.
+    Value flateStream(Value attributes, std::string compressed);
 
     // Indirect objects are shared unless `deep` is set.
     Value copy(Value original, bool deep);

@@ -46,8 +46,9 @@ std::optional<Raster> decodeJpeg(Bytes file, int width, int height) {
 
 }  // namespace
 
-Bitmap::Bitmap(Bytes infoBytes, Bytes bits, Usage usage, std::optional<std::uint32_t> rows)
-    : fUsage(usage), fBits(bits) {
+Bitmap::Bitmap(Bytes infoBytes, Bytes bits, std::shared_ptr<const void> keeper, Usage usage,
+               std::optional<std::uint32_t> rows)
+    : fUsage(usage), fKeeper(std::move(keeper)), fBits(bits) {
     Reader info(infoBytes);
     const std::uint32_t headerSize = info.u32();
     const bool core = headerSize == kCoreHeaderSize;

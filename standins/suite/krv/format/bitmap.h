@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "standins/suite/krv/format/raster.h"
@@ -8,14 +9,16 @@
 
 namespace krv {
 
-// A device-independent bitmap whose header agrees with its bits. It refers to the metafile's bytes.
+// A device-independent bitmap whose header agrees with its bits. It keeps the bytes that they lie in, since a brush
+// outlives its record.
 class Bitmap {
 public:
     enum class Compression : std::uint32_t { None, RunLength8, RunLength4, BitFields, Jpeg, Png };
     enum class Usage : std::uint32_t { Colors, PaletteIndexes, Monochrome };
 
     // A record may hold only the first `rows` rows of a bitmap, which then count as all of it. Throws `Refusal`.
-    Bitmap(Bytes info, Bytes bits, Usage usage, std::optional<std::uint32_t> rows = {});
+    Bitmap(Bytes info, Bytes bits, std::shared_ptr<const void> keeper, Usage usage,
+           std::optional<std::uint32_t> rows = {});
 
     int width() const { return fWidth; }
     int height() const { return fHeight; }
@@ -45,6 +48,7 @@ private:
     Usage fUsage;
     std::array<std::uint32_t, 3> fMasks{};
     std::vector<Color> fTable;
+    std::shared_ptr<const void> fKeeper;
     Bytes fBits;
 };
 

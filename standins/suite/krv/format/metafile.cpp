@@ -2,6 +2,9 @@
 
 #include "standins/suite/krv/format/parsers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace krv {
 namespace {
 
@@ -11,6 +14,7 @@ constexpr std::size_t kFramingSize = 8;
 // What compressed bitmaps may unpack to: a base for the page, and more for each byte of it.
 constexpr std::uint64_t kBasePixels = 20'000'000;
 constexpr std::uint64_t kPixelsPerByte = 100;
+constexpr std::uint64_t kUnlimitedPixels = std::numeric_limits<std::uint64_t>::max() / 2;
 
 bool isMode(const Record& record) { return holds<record::SetMode>(record); }
 
@@ -40,44 +44,102 @@ bool liesMirroredAbove(const Rect& bounds, const Rect& frame) {
            std::abs(-bounds.top - frame.bottom) < slack;
 }
 
-// Up to the first whose size is impossible. The header's own count may be anything.
-std::size_t countRecords(Bytes rest) {
-    std::size_t count = 0;
-    for (; rest.size() >= kFramingSize; ++count) {
-        const std::uint32_t size = Reader(rest).skip(4).u32();
-        if (size < kFramingSize || size > rest.size()) break;
-        rest = rest.subspan(size);
+// What the EMF+ comments say of the page, gathered as the records pass.
+class EmfPlusSurvey {
+public:
+    void note(const Record& record) {
+        if (!fPlusOnlyMet && isCommentThat(&record::Comment::beginsEmfPlusOnly)(record)) {
+            fPlusOnlyMet = true;
+            fPlusOnly = fOnlyModes;
+        }
+        fOnlyModes = fOnlyModes && isMode(record);
+        fOnlyCommentsOrModes = fOnlyCommentsOrModes && isCommentOrMode(record);
+        fDraws = fDraws || isCommentThat(&record::Comment::drawsInEmfPlus)(record);
     }
-    return count;
-}
 
-}  // namespace
+    // Nothing but modes comes before the comment that begins an EMF+ only picture.
+    bool plusOnly() const { return fPlusOnly; }
+    // A page may hold an EMF+ picture, or call itself dual without being so.
+    bool drawsUnseen() const { return fDraws && (fPlusOnlyMet || fOnlyCommentsOrModes); }
 
-Metafile::Metafile(std::vector<std::uint8_t> bytes) : fBytes(std::move(bytes)) {
-    fRecords.reserve(countRecords(fBytes));
-    for (std::size_t offset = 0, number = 1;; ++number) {
-        Reader rest(Bytes(fBytes).subspan(offset));
-        if (rest.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");
-        const RecordType type{rest.u32()};
-        const std::uint32_t size = rest.u32();
+private:
+    bool fPlusOnlyMet = false, fPlusOnly = false;
+    bool fOnlyModes = true, fOnlyCommentsOrModes = true, fDraws = false;
+};
+
+// Reads the records one after the other into one buffer, and hands `parse` the type and the fields of each up to
+// the end-of-file record. `use` comes after each, and stops the walk when it answers false. Throws `Refusal`, naming
+// the record, for one that is damaged. True when the walk reached the end.
+template <class Parse, class Use>
+bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use) {
+    auto buffer = std::make_shared<std::vector<std::uint8_t>>();
+    for (std::uint64_t offset = 0, number = 1;; ++number) {
+        // A bitmap that outlives its record takes the buffer with it.
+        if (buffer.use_count() > 1) buffer = std::make_shared<std::vector<std::uint8_t>>();
+        std::vector<std::uint8_t>& record = *buffer;
+        record.resize(kFramingSize);
+        if (size - offset < kFramingSize || read(offset, std::span(record)) < kFramingSize)
+            throw Refusal("the metafile is damaged: it is cut short");
+        Reader framing{Bytes(record)};
+        const RecordType type{framing.u32()};
+        const std::uint32_t recordSize = framing.u32();
         try {
-            if (size < kFramingSize || size % 4 != 0) throw Refusal("its size is impossible");
-            if (size - kFramingSize > rest.left()) throw Refusal("it runs past the end of the file");
+            if (recordSize < kFramingSize || recordSize % 4 != 0) throw Refusal("its size is impossible");
+            if (recordSize > size - offset) throw Refusal("it runs past the end of the file");
             if ((type == RecordType::kHeader) != (number == 1)) throw Refusal("only the first record is the header");
-            if (type == RecordType::kEof) break;
+            if (type == RecordType::kEof) return true;
 
-            Reader fields(rest.at(0, size));
+            record.resize(recordSize);
+            const auto body = std::span(record).subspan(kFramingSize);
+            if (read(offset + kFramingSize, body) < body.size()) throw Refusal("it runs past the end of the file");
+            Reader fields(record, buffer);
             fields.skip(kFramingSize);
-            type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, fRecords);
+            parse(type, fields);
         } catch (const Refusal& cause) {
             throw Refusal("the metafile is damaged: record " + std::to_string(number) + " (type " +
                           std::to_string(static_cast<std::uint32_t>(type)) + ", at byte " + std::to_string(offset) +
                           "): " + cause.what());
         }
-        offset += size;
+        if (!use()) return false;
+        offset += recordSize;
     }
-    checkEmfPlus();
-    checkCompressedPixels();
+}
+
+}  // namespace
+
+Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std::move(read)) {
+    EmfPlusSurvey emfPlus;
+    std::uint64_t pixels = 0;
+    std::vector<Record> records;
+    const auto parse = [&](RecordType type, Reader& fields) {
+        type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, records);
+    };
+    walkRecords(fSize, fRead, parse, [&] {
+        for (const Record& record : records) {
+            emfPlus.note(record);
+            pixels = std::min(pixels + compressedPixels(record), kUnlimitedPixels);
+        }
+        records.clear();
+        return true;
+    });
+
+    if (emfPlus.plusOnly()) throw Refusal("the metafile is EMF+ only; just EMF and dual EMF+ pages can be converted");
+    fUndrawableEmfPlus = emfPlus.drawsUnseen();
+    if (pixels > kBasePixels + kPixelsPerByte * fSize)
+        throw Refusal("the metafile claims far larger bitmaps than a file of its size can hold");
+}
+
+void Metafile::forEachRecord(const std::function<bool(const Record&)>& visit) const {
+    std::vector<Record> records;
+    const auto parse = [&](RecordType type, Reader& fields) {
+        if (type != RecordType::kHeader) parseRecord(type, fields, records);
+    };
+    const bool whole = walkRecords(fSize, fRead, parse, [&] {
+        const bool goesOn = std::ranges::all_of(records, visit);
+        records.clear();
+        return goesOn;
+    });
+    if (whole && fUndrawableEmfPlus) visit(record::Undrawable{"EMF+ drawing that has no EMF records beside it"});
 }
 
 void Metafile::readHeader(Reader header) {
@@ -107,27 +169,6 @@ void Metafile::readHeader(Reader header) {
         fFrame = {frame.left * scale.x, frame.top * scale.y, frame.right * scale.x, frame.bottom * scale.y};
     }
     fDevice.upwards = liesMirroredAbove(bounds, fFrame);
-}
-
-void Metafile::checkEmfPlus() {
-    const auto plusOnly = std::ranges::find_if(fRecords, isCommentThat(&record::Comment::beginsEmfPlusOnly));
-    if (plusOnly != fRecords.end() && std::all_of(fRecords.begin(), plusOnly, isMode)) {
-        throw Refusal("the metafile is EMF+ only; just EMF and dual EMF+ pages can be converted");
-    }
-    // A page may hold an EMF+ picture, or call itself dual without being so.
-    const bool draws = std::ranges::any_of(fRecords, isCommentThat(&record::Comment::drawsInEmfPlus));
-    if (draws && (plusOnly != fRecords.end() || std::ranges::all_of(fRecords, isCommentOrMode))) {
-        fRecords.push_back(record::Undrawable{"EMF+ drawing that has no EMF records beside it"});
-    }
-}
-
-void Metafile::checkCompressedPixels() const {
-    std::uint64_t left = kBasePixels + kPixelsPerByte * size();
-    for (const Record& record : fRecords) {
-        const std::uint64_t pixels = compressedPixels(record);
-        if (pixels > left) throw Refusal("the metafile claims far larger bitmaps than a file of its size can hold");
-        left -= pixels;
-    }
 }
 
 }  // namespace krv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "standins/suite/krv/format/records.h"
 
 namespace krv {
@@ -10,31 +12,33 @@ struct Device {
     bool upwards = false;  // Its y axis had been turned round before the recording began.
 };
 
-// An enhanced metafile of which every record has been checked.
+// Copies the bytes from `offset` on into `into`, and gives how many there were.
+using ReadBytes = std::function<std::size_t(std::uint64_t offset, std::span<std::uint8_t> into)>;
+
+// An enhanced metafile of which every record has been checked. Its bytes stay where they are and are read a record at
+// a time, so that a page costs no more than its largest record, whatever its size.
 class Metafile {
 public:
-    // Throws `Refusal` for a damaged file, and for one that draws with EMF+ records alone.
-    explicit Metafile(std::vector<std::uint8_t> bytes);
+    // Reads every record once. Throws `Refusal` for a damaged file, and for one that draws with EMF+ records alone.
+    // `read` must give the same bytes for as long as the metafile is played.
+    Metafile(std::uint64_t size, ReadBytes read);
 
-    // The records refer to the bytes.
-    Metafile(const Metafile&) = delete;
-    Metafile& operator=(const Metafile&) = delete;
+    std::uint64_t size() const { return fSize; }
 
-    std::size_t size() const { return fBytes.size(); }
-    const std::vector<Record>& records() const { return fRecords; }
+    // Calls `visit` with the records in their order, until it answers false. A record lives for its call only.
+    void forEachRecord(const std::function<bool(const Record&)>& visit) const;
 
     const Device& device() const { return fDevice; }
     const Rect& frameInPixels() const { return fFrame; }
 
 private:
     void readHeader(Reader header);
-    void checkEmfPlus();
-    void checkCompressedPixels() const;
 
-    std::vector<std::uint8_t> fBytes;
-    std::vector<Record> fRecords;
+    std::uint64_t fSize;
+    ReadBytes fRead;
     Device fDevice;
     Rect fFrame;
+    bool fUndrawableEmfPlus = false;  // A warning follows the last record.
 };
 
 }  // namespace krv

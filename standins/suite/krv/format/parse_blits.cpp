@@ -105,7 +105,7 @@ Blit parseDirectBlit(RecordType type, Reader& in) {
 
 }  // namespace
 
-BitmapPlace::BitmapPlace(Reader& in) {
+BitmapPlace::BitmapPlace(Reader& in) : keeper(in.keeper()) {
     for (Bytes* part : {&info, &bits}) {
         const std::uint32_t offset = in.u32();
         *part = in.at(offset, in.u32());
@@ -113,7 +113,7 @@ BitmapPlace::BitmapPlace(Reader& in) {
 }
 
 std::shared_ptr<const Bitmap> BitmapPlace::read(Bitmap::Usage usage, std::optional<std::uint32_t> rows) const {
-    return info.empty() ? nullptr : std::make_shared<const Bitmap>(info, bits, usage, rows);
+    return info.empty() ? nullptr : std::make_shared<const Bitmap>(info, bits, keeper, usage, rows);
 }
 
 Blit parseBlit(RecordType type, Reader& in) {

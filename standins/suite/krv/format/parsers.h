@@ -17,6 +17,7 @@ struct BitmapPlace {
     std::shared_ptr<const Bitmap> read(Bitmap::Usage usage, std::optional<std::uint32_t> rows = {}) const;
 
     Bytes info, bits;
+    std::shared_ptr<const void> keeper;
 };
 
 Record parsePolyRecord(RecordType type, Reader& in);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -22,7 +23,10 @@ public:
 // Reads little-endian fields in order, and throws `Refusal` rather than leave its bytes.
 class Reader {
 public:
-    explicit Reader(Bytes bytes) : fBytes(bytes) {}
+    // What must outlive the record, such as a brush's bitmap, holds on to `keeper`, which owns the bytes.
+    explicit Reader(Bytes bytes, std::shared_ptr<const void> keeper = {}) : fBytes(bytes), fKeeper(std::move(keeper)) {}
+
+    const std::shared_ptr<const void>& keeper() const { return fKeeper; }
 
     std::size_t position() const { return fPosition; }
     std::size_t left() const { return fBytes.size() - fPosition; }
@@ -78,6 +82,7 @@ public:
 
 private:
     Bytes fBytes;
+    std::shared_ptr<const void> fKeeper;
     std::size_t fPosition = 0;
 };
 

@@ -96,7 +96,7 @@ Raster Painter::tileOf(const Brush& brush) {
 
 Ink Painter::patterned(const Brush& brush, RasterOperation operation) {
     const bool colored = brush.style == Brush::Style::Pattern;
-    const PatternKey key{brush.pattern.get(), operation, colored ? 0 : fState.resolve(fState.textColor),
+    const PatternKey key{brush.pattern, operation, colored ? 0 : fState.resolve(fState.textColor),
                          colored ? 0 : fState.resolve(fState.backgroundColor)};
     Ink& ink = fPatterns[key];
     if (!ink.paint) {

@@ -39,7 +39,8 @@ private:
     bool penIsThin() const;
     torl::LineStyle lineStyle(double unit) const;
 
-    using PatternKey = std::tuple<const Bitmap*, RasterOperation, Color, Color>;
+    // A record lives only while it is played, so the key keeps its pattern: no other can then take its place.
+    using PatternKey = std::tuple<std::shared_ptr<const Bitmap>, RasterOperation, Color, Color>;
 
     const State& fState;
     Canvas& fCanvas;

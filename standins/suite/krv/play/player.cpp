@@ -382,17 +382,20 @@ void Player::perform(const Text& text) {
 Outcome play(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts,
              Warnings& warnings) {
     Player player(metafile, options, port, fonts, warnings);
-    if (std::ranges::any_of(metafile.records(), needsPaper)) player.paintPaper();
+    bool paper = false;
+    metafile.forEachRecord([&](const Record& record) { return !(paper = needsPaper(record)); });
+    if (paper) player.paintPaper();
 
     Outcome outcome = Outcome::Played;
-    for (const Record& record : metafile.records()) {
+    metafile.forEachRecord([&](const Record& record) {
         const auto* comment = std::get_if<Comment>(&record);
         if (comment && comment->embedsPostScript && !options.rasterizeEmbeddedObjects) {
             outcome = Outcome::MetEmbeddedObject;
-            break;
+            return false;
         }
         player.play(record);
-    }
+        return true;
+    });
     player.finish();
     return outcome;
 }
