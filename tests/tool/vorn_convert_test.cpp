@@ -463,9 +463,10 @@ TEST_F(Tool, ReadsNoMoreThanAMetafileClaimsAndEndsInOneLineWhenMemoryRunsOut) {
         {sparseMetafile(scratchDir() / "short.emf", kHuge, 100), 100,
          "short.emf: not an enhanced metafile, or cut short"},
         {sparseMetafile(scratchDir() / "huge.emf", kHuge, kHuge), 1000, "huge.emf: there is not enough memory"},
-        // Read whole, but in want of memory as the application or the engine copies it.
+        // Read whole, but in want of memory as the engine copies it.
         {sparseMetafile(scratchDir() / "large.emf", kLarge, kLarge), 400, "large.emf: there is not enough memory"},
-        {scratchDir() / "large.emf", 700, "large.emf: there is not enough memory"},
+        // The application's metafile and the engine's copy are all the room it takes, before its records are read.
+        {scratchDir() / "large.emf", 700, "large.emf: the metafile is damaged: record 2"},
     };
     for (const auto& [file, megabytes, line] : cases) {
         const CommandResult result = runUnder(megabytes * 1024, {file.string()}, scratchDir() / "out.pdf");
