@@ -1,6 +1,8 @@
 #include "standins/addin/pdf/content/elements.h"
 
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <span>
 
 #include "standins/addin/pdf/objects/fixed.h"
@@ -45,7 +47,7 @@ void showGlyphs(Syntax& out, std::span<const HostGlyph> glyphs, int bytesPerCode
     if (rise != 0) out.op("0 Ts");
 }
 
-std::string showingOf(const HostTextRun& run, int bytesPerCode, double size) {
+const std::string& showingOf(const HostTextRun& run, int bytesPerCode, double size) {
     static Syntax out;
     out.clear();
     if (run.actualTextLength > 0) {
@@ -80,16 +82,30 @@ Box Path::unclippedBounds() const {
     return outline.bounds().grownBy(static_cast<float>(margin)).transformed(matrix);
 }
 
-TextRun::TextRun(const HostTextRun& run, const HostGraphicsState& state)
+Ref<TextRun> TextRun::make(const HostTextRun& run, const HostGraphicsState& state) {
+    const std::string_view showing = showingOf(run, expect<Font>(run.font).bytesPerCode, sizeOf(run.matrix));
+    require(showing.size() <= UINT32_MAX, "a text run is too long");
+    void* memory = ::operator new(sizeof(TextRun) + showing.size());
+    std::memcpy(static_cast<std::byte*>(memory) + sizeof(TextRun), showing.data(), showing.size());
+    try {
+        return ::new (memory) TextRun(run, state, static_cast<std::uint32_t>(showing.size()));
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+}
+
+TextRun::TextRun(const HostTextRun& run, const HostGraphicsState& state, std::uint32_t showingSize)
     : ElementOf(run.matrix, state),
       font(&expect<Font>(run.font)),
       renderMode(run.renderMode),
       characterCount(static_cast<int>(run.actualTextLength > 0 ? run.actualTextLength : run.glyphCount)),
-      size(sizeOf(run.matrix)),
-      showing(showingOf(run, font->bytesPerCode, size)) {
+      showingSize(showingSize) {
     box.include(Point{run.bounds.left, run.bounds.top});
     box.include(Point{run.bounds.right, run.bounds.bottom});
 }
+
+double TextRun::size() const { return sizeOf(matrix); }
 
 bool TextRun::isStroked() const {
     return renderMode == HostRenderMode::Stroke || renderMode == HostRenderMode::FillAndStroke;

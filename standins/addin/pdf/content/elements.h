@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standins/addin/pdf/content/state.h"
@@ -53,20 +54,29 @@ struct Path : ElementOf<HostElementKind::Path, Painted> {
     HostPaintOp op;
 };
 
+// A page holds hundreds of thousands, so each is one allocation with its operators behind it.
 struct TextRun : ElementOf<HostElementKind::TextRun, Painted> {
-    TextRun(const HostTextRun& run, const HostGraphicsState& state);
+    static Ref<TextRun> make(const HostTextRun& run, const HostGraphicsState& state);
+    TextRun(const TextRun&) = delete;
+    static void operator delete(void* memory) { ::operator delete(memory); }
 
     Box unclippedBounds() const override { return box; }
     bool isStroked() const override;
     bool isFilled() const;
+    // The font size, which the matrix is divided by.
+    double size() const;
+    // The operators that show the glyphs, at `size()`. They take a fraction of the room that the glyphs would.
+    std::string_view showing() const { return {reinterpret_cast<const char*>(this + 1), showingSize}; }
 
     Ref<Font> font;
     HostRenderMode renderMode;
     int characterCount;
-    double size;
     Box box;
-    // The operators that show the glyphs, at `size`. They take a fraction of the room that the glyphs would.
-    std::string showing;
+
+private:
+    TextRun(const HostTextRun& run, const HostGraphicsState& state, std::uint32_t showingSize);
+
+    std::uint32_t showingSize;
 };
 
 struct Text : ElementOf<HostElementKind::Text> {
