@@ -22,9 +22,9 @@ struct Container : ElementOf<HostElementKind::Container> {
     Box bounds() const override { return content->bounds(); }
 
     Name tag;
+    int mcid = kNoMcid;  // Beside the tag, so that the two fill one word.
     Value properties;
     Ref<Content> content = make<Content>();
-    int mcid = kNoMcid;
 };
 
 // An element with a state and a matrix of its own.
