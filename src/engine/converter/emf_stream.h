@@ -15,7 +15,7 @@ public:
     std::span<const std::byte> bits() const { return fBits; }
     // Frees the copy once nothing will read it; the stream is empty from then on.
     void discard() {
-        fBits = {};
+        fBits = std::vector<std::byte>();
         fPosition = 0;
     }
 
