@@ -54,7 +54,7 @@ struct Path : ElementOf<HostElementKind::Path, Painted> {
     HostPaintOp op;
 };
 
-// A page holds hundreds of thousands, so each is one allocation with its operators behind it.
+// A page holds hundreds of thousands, so each is one allocation with its operators behind it, packed.
 struct TextRun : ElementOf<HostElementKind::TextRun, Painted> {
     static Ref<TextRun> make(const HostTextRun& run, const HostGraphicsState& state);
     TextRun(const TextRun&) = delete;
@@ -66,7 +66,7 @@ struct TextRun : ElementOf<HostElementKind::TextRun, Painted> {
     // The font size, which the matrix is divided by.
     double size() const;
     // The operators that show the glyphs, at `size()`. They take a fraction of the room that the glyphs would.
-    std::string_view showing() const { return {reinterpret_cast<const char*>(this + 1), showingSize}; }
+    std::string showing() const;
 
     Ref<Font> font;
     HostRenderMode renderMode;
@@ -76,7 +76,7 @@ struct TextRun : ElementOf<HostElementKind::TextRun, Painted> {
 private:
     TextRun(const HostTextRun& run, const HostGraphicsState& state, std::uint32_t showingSize);
 
-    std::uint32_t showingSize;
+    std::uint32_t packedShowingSize;
 };
 
 struct Text : ElementOf<HostElementKind::Text> {
