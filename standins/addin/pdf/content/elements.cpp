@@ -140,8 +140,7 @@ Box Path::unclippedBounds() const {
 }
 
 Ref<TextRun> TextRun::make(const HostTextRun& run, const HostGraphicsState& state) {
-    const std::string_view showing =
-        packed(showingOf(run, expect<Font>(run.font).bytesPerCode, sizeOf(run.matrix)));
+    const std::string_view showing = packed(showingOf(run, expect<Font>(run.font).bytesPerCode, sizeOf(run.matrix)));
     require(showing.size() <= UINT32_MAX, "a text run is too long");
     void* memory = ::operator new(sizeof(TextRun) + showing.size());
     std::memcpy(static_cast<std::byte*>(memory) + sizeof(TextRun), showing.data(), showing.size());
@@ -165,9 +164,7 @@ TextRun::TextRun(const HostTextRun& run, const HostGraphicsState& state, std::ui
 
 double TextRun::size() const { return sizeOf(matrix); }
 
-std::string TextRun::showing() const {
-    return unpacked({reinterpret_cast<const char*>(this + 1), packedShowingSize});
-}
+std::string TextRun::showing() const { return unpacked({reinterpret_cast<const char*>(this + 1), packedShowingSize}); }
 
 bool TextRun::isStroked() const {
     return renderMode == HostRenderMode::Stroke || renderMode == HostRenderMode::FillAndStroke;

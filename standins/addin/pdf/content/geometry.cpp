@@ -70,7 +70,8 @@ Outline::Outline(const HostPathData& data) {
     const std::span verbs(data.verbs, data.verbCount);
     std::size_t needed = 0;
     for (const HostPathVerb verb : verbs) needed += numberCount(verb);
-    require(needed == data.numberCount && needed <= UINT32_MAX / sizeof(float), "a path's numbers do not fit its verbs");
+    require(needed == data.numberCount && needed <= UINT32_MAX / sizeof(float),
+            "a path's numbers do not fit its verbs");
     fVerbCount = static_cast<std::uint32_t>(verbs.size());
     fNumberCount = static_cast<std::uint32_t>(needed);
     if (verbs.empty()) return;
