@@ -131,8 +131,7 @@ bool measureAll(const fs::path& root) {
     met &= holds("one page, time in ms", onePage.time(), 50);
     met &= holds("20,000 cells / 2,000 cells", cells.growth(), 12);
     met &= holds("big page, peak memory / its size", bigPage.memory() / bigPage.metafileMegabytes(), 4);
-    std::printf("%-36s %8.1f %8s\n", "big page tagged, peak / its size",
-                bigTaggedPage.memory() / bigTaggedPage.metafileMegabytes(), "-");
+    met &= holds("big page tagged, peak / its size", bigTaggedPage.memory() / bigTaggedPage.metafileMegabytes(), 4);
     return met;
 }
 

@@ -63,6 +63,20 @@ TEST_F(Content, WhatDoesNotChangeIsNotWritten) {
               "1 0 0 1 10 20 Tm\n[<6162>]TJ\n1 0 0 1 30 20 Tm\n[<63>-250<64>]TJ\nET\n");
 }
 
+// A run's strings are kept short until the page is written, up to a length; those longer stay as they are.
+TEST_F(Content, RunsOfAnyLengthAreWrittenAsTheyWereShown) {
+    const host::Page page = addPage();
+    const std::string kTexts[] = {std::string(255, 'a'), std::string(256, 'b'), std::string(600, '<')};
+    for (const std::string& text : kTexts) drawText(page.acquireContent(), text, 10, 20);
+    page.setContent();
+    const std::string source = pageSource(save());
+    for (const std::string& text : kTexts) {
+        std::string hex;
+        for (const char c : text) hex += {"0123456789ABCDEF"[c >> 4], "0123456789ABCDEF"[c & 0xF]};
+        EXPECT_THAT(source, HasSubstr("[<" + hex + ">]TJ\n")) << text.size();
+    }
+}
+
 // A long page is compressed in pieces as it is written.
 TEST_F(Content, AContentStreamOfManyMegabytesComesBackWhole) {
     constexpr int kRects = 150'000;

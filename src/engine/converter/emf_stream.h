@@ -13,6 +13,11 @@ public:
     explicit EMFStream(std::vector<std::byte> bits) : fBits(std::move(bits)) {}
 
     std::span<const std::byte> bits() const { return fBits; }
+    // Frees the copy once nothing will read it; the stream is empty from then on.
+    void discard() {
+        fBits = std::vector<std::byte>();
+        fPosition = 0;
+    }
 
     KrvResult QueryInterface(const void*, void**) override { return kKrvNoInterface; }
     std::uint32_t AddRef() override { return 1; }

@@ -69,6 +69,8 @@ HRESULT EmfToPdfConv::convertPage(EMFStream& stream, const PageGeometry& geometr
         discardPageAttempt();
         return kPlayAgain;
     }
+    // A kept page is not played again, and writing it may take as much room as its metafile.
+    stream.discard();
     keepPage();
     return S_OK;
 }

@@ -69,8 +69,9 @@ private:
         if (run.isStroked()) fState.setStroke(*run.state);
         fState.setText(run);
         const HostMatrix& m = run.matrix;
-        writeMatrix({m.a / run.size, m.b / run.size, m.c / run.size, m.d / run.size, m.e, m.f}, 4).op("Tm");
-        fOut.raw(run.showing);
+        const double size = run.size();
+        writeMatrix({m.a / size, m.b / size, m.c / size, m.d / size, m.e, m.f}, 4).op("Tm");
+        fOut.raw(run.showing());
     }
 
     void writePath(const Path& path) {

@@ -1,6 +1,8 @@
 #include "standins/addin/pdf/content/elements.h"
 
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <span>
 
 #include "standins/addin/pdf/objects/fixed.h"
@@ -45,7 +47,7 @@ void showGlyphs(Syntax& out, std::span<const HostGlyph> glyphs, int bytesPerCode
     if (rise != 0) out.op("0 Ts");
 }
 
-std::string showingOf(const HostTextRun& run, int bytesPerCode, double size) {
+const std::string& showingOf(const HostTextRun& run, int bytesPerCode, double size) {
     static Syntax out;
     out.clear();
     if (run.actualTextLength > 0) {
@@ -54,6 +56,63 @@ std::string showingOf(const HostTextRun& run, int bytesPerCode, double size) {
     showGlyphs(out, {run.glyphs, run.glyphCount}, bytesPerCode, size);
     if (run.actualTextLength > 0) out.op("EMC");
     return out.text();
+}
+
+// A run's operators are kept with each string of hex digits as its bytes: a marker, their count and the bytes, which
+// takes half the room. A marker in the operators themselves is followed by a count of 0.
+constexpr char kPackedHex = '\x01';
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr std::size_t kMostPackedBytes = 255;
+
+// The number of hex digits that start `text` and close with '>', or 0.
+std::size_t hexStringAt(std::string_view text) {
+    const std::size_t digits = std::min(text.find_first_not_of(kHexDigits), 2 * kMostPackedBytes);
+    const bool closed = digits < text.size() && text[digits] == '>';
+    return closed && digits % 2 == 0 ? digits : 0;
+}
+
+const std::string& packed(std::string_view text) {
+    static std::string out;
+    out.clear();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t digits = text[at] == '<' ? hexStringAt(text.substr(at + 1)) : 0;
+        if (digits == 0) {
+            out += text[at];
+            if (text[at] == kPackedHex) out += '\0';
+            continue;
+        }
+        out += kPackedHex;
+        out += static_cast<char>(digits / 2);
+        for (std::size_t digit = at + 1; digit < at + 1 + digits; digit += 2) {
+            out += static_cast<char>(kHexDigits.find(text[digit]) << 4 | kHexDigits.find(text[digit + 1]));
+        }
+        at += digits + 1;
+    }
+    return out;
+}
+
+std::string unpacked(std::string_view text) {
+    std::string out;
+    out.reserve(2 * text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != kPackedHex) {
+            out += text[at];
+            continue;
+        }
+        const auto count = static_cast<unsigned char>(text[++at]);
+        if (count == 0) {
+            out += kPackedHex;
+            continue;
+        }
+        out += '<';
+        for (const char byte : text.substr(at + 1, count)) {
+            out += kHexDigits[static_cast<unsigned char>(byte) >> 4];
+            out += kHexDigits[static_cast<unsigned char>(byte) & 0xF];
+        }
+        out += '>';
+        at += count;
+    }
+    return out;
 }
 
 }  // namespace
@@ -80,16 +139,32 @@ Box Path::unclippedBounds() const {
     return outline.bounds().grownBy(static_cast<float>(margin)).transformed(matrix);
 }
 
-TextRun::TextRun(const HostTextRun& run, const HostGraphicsState& state)
+Ref<TextRun> TextRun::make(const HostTextRun& run, const HostGraphicsState& state) {
+    const std::string_view showing = packed(showingOf(run, expect<Font>(run.font).bytesPerCode, sizeOf(run.matrix)));
+    require(showing.size() <= UINT32_MAX, "a text run is too long");
+    void* memory = ::operator new(sizeof(TextRun) + showing.size());
+    std::memcpy(static_cast<std::byte*>(memory) + sizeof(TextRun), showing.data(), showing.size());
+    try {
+        return ::new (memory) TextRun(run, state, static_cast<std::uint32_t>(showing.size()));
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+}
+
+TextRun::TextRun(const HostTextRun& run, const HostGraphicsState& state, std::uint32_t showingSize)
     : ElementOf(run.matrix, state),
       font(&expect<Font>(run.font)),
       renderMode(run.renderMode),
       characterCount(static_cast<int>(run.actualTextLength > 0 ? run.actualTextLength : run.glyphCount)),
-      size(sizeOf(run.matrix)),
-      showing(showingOf(run, font->bytesPerCode, size)) {
+      packedShowingSize(showingSize) {
     box.include(Point{run.bounds.left, run.bounds.top});
     box.include(Point{run.bounds.right, run.bounds.bottom});
 }
+
+double TextRun::size() const { return sizeOf(matrix); }
+
+std::string TextRun::showing() const { return unpacked({reinterpret_cast<const char*>(this + 1), packedShowingSize}); }
 
 bool TextRun::isStroked() const {
     return renderMode == HostRenderMode::Stroke || renderMode == HostRenderMode::FillAndStroke;

@@ -21,9 +21,9 @@ struct Container : ElementOf<HostElementKind::Container> {
     Box bounds() const override { return content->bounds(); }
 
     Name tag;
+    int mcid = kNoMcid;  // Beside the tag, so that the two fill one word.
     Value properties;
     Ref<Content> content = make<Content>();
-    int mcid = kNoMcid;
 };
 
 // An element with a state and a matrix of its own.
@@ -53,20 +53,29 @@ struct Path : ElementOf<HostElementKind::Path, Painted> {
     HostPaintOp op;
 };
 
+// A page holds hundreds of thousands, so each is one allocation with its operators behind it, packed.
 struct TextRun : ElementOf<HostElementKind::TextRun, Painted> {
-    TextRun(const HostTextRun& run, const HostGraphicsState& state);
+    static Ref<TextRun> make(const HostTextRun& run, const HostGraphicsState& state);
+    TextRun(const TextRun&) = delete;
+    static void operator delete(void* memory) { ::operator delete(memory); }
 
     Box unclippedBounds() const override { return box; }
     bool isStroked() const override;
     bool isFilled() const;
+    // The font size, which the matrix is divided by.
+    double size() const;
+    // The operators that show the glyphs, at `size()`. They take a fraction of the room that the glyphs would.
+    std::string showing() const;
 
     Ref<Font> font;
     HostRenderMode renderMode;
     int characterCount;
-    double size;
     Box box;
-    // The operators that show the glyphs, at `size`. They take a fraction of the room that the glyphs would.
-    std::string showing;
+
+private:
+    TextRun(const HostTextRun& run, const HostGraphicsState& state, std::uint32_t showingSize);
+
+    std::uint32_t packedShowingSize;
 };
 
 struct Text : ElementOf<HostElementKind::Text> {

@@ -66,11 +66,19 @@ HostFixedRect Box::fixed() const {
     return empty() ? HostFixedRect{} : HostFixedRect{toFixed(left), toFixed(top), toFixed(right), toFixed(bottom)};
 }
 
-Outline::Outline(const HostPathData& data)
-    : fVerbs(data.verbs, data.verbs + data.verbCount), fNumbers(data.numbers, data.numbers + data.numberCount) {
+Outline::Outline(const HostPathData& data) {
+    const std::span verbs(data.verbs, data.verbCount);
     std::size_t needed = 0;
-    for (const HostPathVerb verb : fVerbs) needed += numberCount(verb);
-    require(needed == fNumbers.size(), "a path's numbers do not fit its verbs");
+    for (const HostPathVerb verb : verbs) needed += numberCount(verb);
+    require(needed == data.numberCount && needed <= UINT32_MAX / sizeof(float),
+            "a path's numbers do not fit its verbs");
+    fVerbCount = static_cast<std::uint32_t>(verbs.size());
+    fNumberCount = static_cast<std::uint32_t>(needed);
+    if (verbs.empty()) return;
+    const std::size_t numbersSize = needed * sizeof(float);
+    fData = std::make_unique_for_overwrite<std::byte[]>(numbersSize + verbs.size());
+    std::copy_n(reinterpret_cast<const std::byte*>(data.numbers), numbersSize, fData.get());
+    std::copy_n(reinterpret_cast<const std::byte*>(verbs.data()), verbs.size(), fData.get() + numbersSize);
 }
 
 int Outline::numberCount(HostPathVerb verb) {

@@ -2,8 +2,11 @@
 
 #include <vorn/host/content_types.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <limits>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace addin::pdf {
 
@@ -38,21 +41,22 @@ struct Box {
     HostFixedRect fixed() const;
 };
 
+// Pages have hundreds of thousands, so the numbers and the verbs behind them are one allocation.
 class Outline {
 public:
     // Throws `Error` when the numbers do not fit the verbs.
     explicit Outline(const HostPathData& data);
 
-    bool empty() const { return fVerbs.empty(); }
-    bool isRectangle() const { return fVerbs.size() == 1 && fVerbs[0] == HostPathVerb::Rectangle; }
+    bool empty() const { return fVerbCount == 0; }
+    bool isRectangle() const { return fVerbCount == 1 && verbs()[0] == HostPathVerb::Rectangle; }
     // Holds the control points too.
     Box bounds() const;
 
     // Calls `visit(verb, numbers, count)` for each segment.
     template <class Visit>
     void forEachSegment(Visit visit) const {
-        const float* numbers = fNumbers.data();
-        for (const HostPathVerb verb : fVerbs) {
+        const float* numbers = reinterpret_cast<const float*>(fData.get());
+        for (const HostPathVerb verb : std::span(verbs(), fVerbCount)) {
             visit(verb, numbers, numberCount(verb));
             numbers += numberCount(verb);
         }
@@ -60,9 +64,12 @@ public:
 
 private:
     static int numberCount(HostPathVerb verb);
+    const HostPathVerb* verbs() const {
+        return reinterpret_cast<const HostPathVerb*>(fData.get() + fNumberCount * sizeof(float));
+    }
 
-    std::vector<HostPathVerb> fVerbs;
-    std::vector<float> fNumbers;
+    std::unique_ptr<std::byte[]> fData;
+    std::uint32_t fVerbCount = 0, fNumberCount = 0;
 };
 
 }  // namespace addin::pdf

@@ -101,8 +101,8 @@ void StateWriter::setStroke(const State& state) {
 }
 
 void StateWriter::setText(const TextRun& run) {
-    if (change(fCurrent.font, std::pair<const Font*, double>(run.font.get(), run.size))) {
-        fOut.name(fResources.nameOf(Category::Font, run.font->dictionary)).real(run.size, 3).op("Tf");
+    if (change(fCurrent.font, std::pair<const Font*, double>(run.font.get(), run.size()))) {
+        fOut.name(fResources.nameOf(Category::Font, run.font->dictionary)).real(run.size(), 3).op("Tf");
     }
     if (change(fCurrent.renderMode, run.renderMode)) fOut.integer(static_cast<int>(run.renderMode)).op("Tr");
 }

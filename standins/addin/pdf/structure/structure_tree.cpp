@@ -146,10 +146,17 @@ StructureTree::StructureTree(Document& document)
 Value StructureTree::roleMap() { return subdictionary(fRoot, "RoleMap"); }
 
 Value StructureTree::makeElement() {
-    constexpr std::size_t kUsualKeyCount = 6;
+    // S, P, K, Pg and Lang: grouping elements have fewer, and the classes come only as the document is saved.
+    constexpr std::size_t kUsualKeyCount = 5;
     const Value element = madeForTree(fDocument.dictionary());
     element.dictionary().entries.reserve(kUsualKeyCount);
     return element;
+}
+
+Value StructureTree::language(std::string_view tag) {
+    const auto [known, isNew] = fLanguages.try_emplace(std::string(tag));
+    if (isNew) known->second = fDocument.string(tag);
+    return known->second;
 }
 
 void StructureTree::defineClass(Name name, Value attributes) {

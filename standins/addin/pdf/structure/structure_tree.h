@@ -1,6 +1,9 @@
 // The structure tree lies in ordinary dictionaries, since the engine edits K and the ParentTree there too.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "standins/addin/pdf/document/page.h"
@@ -36,6 +39,8 @@ public:
     // Made when it is missing.
     Value roleMap();
     Value makeElement();
+    // One string for each tag, since every element of a page may name its language.
+    Value language(std::string_view tag);
     // Without attributes, the class is only made known.
     void defineClass(Name name, Value attributes = {});
 
@@ -59,6 +64,7 @@ private:
     ParentTree fParentTree;
     // The keys of the ClassMap, which may be too many to search for each new one.
     std::unordered_set<HostAtom> fClassNames;
+    std::unordered_map<std::string, Value> fLanguages;
 };
 
 }  // namespace addin::pdf

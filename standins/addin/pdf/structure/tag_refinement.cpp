@@ -28,7 +28,9 @@ std::string cssLength(std::string points) {
 }  // namespace
 
 void StyleAttributes::set(HostStyleValue which, std::string_view text) {
-    values.at(static_cast<std::size_t>(which)) = text.empty() ? nullptr : &*refinement.fTexts.emplace(text).first;
+    Values changed = *values;
+    changed.at(static_cast<std::size_t>(which)) = text.empty() ? nullptr : &*refinement.fTexts.emplace(text).first;
+    values = &*refinement.fValues.insert(changed).first;
 }
 
 void StyleAttributes::setToFaceName(HostStyleValue which, Value fontDictionary) {
@@ -37,7 +39,8 @@ void StyleAttributes::setToFaceName(HostStyleValue which, Value fontDictionary) 
     set(which, font->faceName.text());
 }
 
-TagRefinement::TagRefinement(Document& document) : fDocument(document) {
+TagRefinement::TagRefinement(Document& document)
+    : fDocument(document), fDictionaryKind(document.structureTree().root().identity() >> 32) {
     const Value roleMap = document.structureTree().roleMap();
     for (const auto& [role, standardType] : kWordRoles) roleMap.put(role, document.name(standardType));
 }
@@ -46,16 +49,24 @@ StyleAttributes& TagRefinement::makeAttributes() {
     return fAttributes.emplace_back(StyleAttributes{.refinement = *this});
 }
 
+StyleAttributes** TagRefinement::slotOf(Value element) {
+    if (element.identity() >> 32 != fDictionaryKind) return nullptr;
+    if (element.index() >= fByElement.size()) fByElement.resize(element.index() + 1);
+    return &fByElement[element.index()];
+}
+
 void TagRefinement::attach(StyleAttributes& attributes, Value element) {
     require(element.is(Value::Kind::Dictionary), "not a structure element");
-    if (attributes.element) fByElement.erase(attributes.element.identity());
-    if (StyleAttributes* former = std::exchange(fByElement[element.identity()], &attributes)) former->element = {};
+    StyleAttributes** slot = slotOf(element);
+    require(slot, "not an element of the document");
+    if (attributes.element) *slotOf(attributes.element) = nullptr;
+    if (StyleAttributes* former = std::exchange(*slot, &attributes)) former->element = {};
     attributes.element = element;
 }
 
 StyleAttributes* TagRefinement::find(Value element) const {
-    const auto found = fByElement.find(element.identity());
-    return found == fByElement.end() ? nullptr : found->second;
+    const bool known = element.identity() >> 32 == fDictionaryKind && element.index() < fByElement.size();
+    return known ? fByElement[element.index()] : nullptr;
 }
 
 Value TagRefinement::attributeObject(const StyleAttributes::Values& values) {
@@ -79,20 +90,19 @@ Name TagRefinement::classOf(const StyleAttributes::Values& values) {
 }
 
 void TagRefinement::prepareForSaving() {
-    constexpr StyleAttributes::Values kUnset{};
     for (const StyleAttributes& attributes : fAttributes) {
-        if (!attributes.element || attributes.values == kUnset) continue;
+        if (!attributes.element || *attributes.values == StyleAttributes::kUnset) continue;
         // An array also for one class: Poppler warns of every CSS attribute that it reaches in any other way.
         const Value classes = fDocument.array();
         // An array that is there already is that of an earlier save.
         Value own = attributes.element.get(name::C);
         if (own.is(Value::Kind::Array)) own = own.items().size() > 1 ? own.items().front() : Value();
         if (own) classes.items().push_back(own);
-        classes.items().push_back(fDocument.name(classOf(attributes.values)));
+        classes.items().push_back(fDocument.name(classOf(*attributes.values)));
         attributes.element.put(name::C, classes);
     }
-    if (fBodyStyle.values != kUnset)
-        fDocument.structureTree().defineClass(kBodyClass, attributeObject(fBodyStyle.values));
+    if (*fBodyStyle.values != StyleAttributes::kUnset)
+        fDocument.structureTree().defineClass(kBodyClass, attributeObject(*fBodyStyle.values));
 }
 
 }  // namespace addin::pdf

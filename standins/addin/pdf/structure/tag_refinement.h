@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "standins/addin/pdf/objects/value.h"
 
@@ -23,12 +24,14 @@ class TagRefinement;
 struct StyleAttributes : HostStyleAttributesRec {
     // By `HostStyleValue`; null where none is set. Equal texts have one address.
     using Values = std::array<const std::string*, 5>;
+    static constexpr Values kUnset{};
 
     void set(HostStyleValue which, std::string_view text);
     void setToFaceName(HostStyleValue which, Value fontDictionary);
 
     TagRefinement& refinement;
-    Values values{};
+    // Equal values have one address, since a page's elements are many and their styles few.
+    const Values* values = &kUnset;
     Value element;  // null until they are attached
 };
 
@@ -47,13 +50,18 @@ public:
 private:
     friend StyleAttributes;
 
+    // Null for what is not named as a dictionary of the document, alive or destroyed.
+    StyleAttributes** slotOf(Value element);
     Value attributeObject(const StyleAttributes::Values& values);
     Name classOf(const StyleAttributes::Values& values);
 
     Document& fDocument;
     std::unordered_set<std::string> fTexts;
+    std::set<StyleAttributes::Values> fValues;
     std::deque<StyleAttributes> fAttributes;
-    std::unordered_map<std::uint64_t, StyleAttributes*> fByElement;
+    // By the element's index among the document's dictionaries: a page may have hundreds of thousands.
+    std::vector<StyleAttributes*> fByElement;
+    std::uint64_t fDictionaryKind;  // What the identities of the document's dictionaries start with.
     StyleAttributes fBodyStyle{.refinement = *this};
     std::map<StyleAttributes::Values, Name> fClasses;
 };

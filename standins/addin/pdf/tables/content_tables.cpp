@@ -50,7 +50,7 @@ void add(Content& content, Arguments... arguments) {
 }
 
 void addTextRun(Content& content, const HostTextRun& run, const HostGraphicsState& state) {
-    Ref<TextRun> made = make<TextRun>(run, state);
+    Ref<TextRun> made = TextRun::make(run, state);
     if (content.elements.empty() || !as<Text>(content.elements.back().get())) add<Text>(content);
     expect<Text>(content.elements.back().get()).runs.push_back(std::move(made));
 }

@@ -73,7 +73,7 @@ constinit const HostStructEditProcs kStructEditProcs{
         entry([](Document& document, HostObject& element) { element = document.structureTree().makeElement(); }),
     .setElementType = entry<setRole>(),
     .setElementLanguage = entry([](Value element, const char* tag, std::int32_t size) {
-        element.put(name::Lang, element.store().string(bytesAt(tag, size)));
+        element.put(name::Lang, treeOf(element).language(bytesAt(tag, size)));
     }),
     .setElementAltText = entry<setAltText>(),
     .setElementClass = entry([](Value element, Name name) {
