@@ -47,7 +47,14 @@ File createNewFile(std::u16string_view path, std::u16string_view like) {
         fchmod(file.number, model.st_mode & 07777);
     }
     File stream(fdopen(file.number, "wb"));
-    if (stream) file.release();
+    if (stream) {
+        file.release();
+    } else {
+        // What was made for the file goes with it.
+        const int error = errno;
+        unlink(toNativePath(path).c_str());
+        errno = error;
+    }
     return stream;
 }
 

@@ -54,10 +54,14 @@ File createNewFile(std::u16string_view path, std::u16string_view) {
         return nullptr;
     }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_WRONLY | _O_BINARY);
-    if (descriptor < 0) return nullptr;
-    file.release();
-    File stream(_fdopen(descriptor, "wb"));
-    if (!stream) _close(descriptor);
+    if (descriptor >= 0) file.release();
+    File stream(descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr);
+    if (!stream) {
+        // What was made for the file goes with it; it is shared for deletion, so this holds while it is open.
+        if (descriptor >= 0) _close(descriptor);
+        DeleteFileW(toWide(path).c_str());
+        errno = ENOMEM;
+    }
     return stream;
 }
 
