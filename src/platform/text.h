@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorn::platform {
 
@@ -12,9 +13,15 @@ std::u16string fromUtf8(std::string_view text);
 std::u32string toUtf32(std::u16string_view text);
 std::u16string fromUtf32(std::u32string_view text);
 
-// The system's ANSI code page, or Windows-1252 where there is none. A character that it lacks becomes '?'.
+// The system's ANSI code page, or Windows-1252 where there is none. A character that it lacks becomes '?', never a
+// look-alike that the code page has.
 std::string toAnsi(std::u16string_view text);
 std::u16string fromAnsi(std::string_view text);
+
+// What a reader may take the text for once it has carried it through a code page that fits each character it lacks
+// with a look-alike: the forms, other than the text itself, that the system's code page and Windows-1252, 932 and 949
+// give. Windows makes every look-alike; elsewhere those of '\', '/', ':' and '.' are known.
+std::vector<std::u16string> bestFitReadings(std::u16string_view text);
 
 // By its Windows number. Empty unless the code page is known and all of the text is well formed in it.
 inline constexpr unsigned kSystemCodePage = 0;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cerrno>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "tests/support/code_page.h"
 #include "tests/support/folders.h"
 
 namespace vorn::platform {
@@ -46,6 +47,34 @@ TEST(Text, AnsiIsWindows1252InAWesternLocale) {
     std::string everyByte;
     for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
     EXPECT_EQ(toAnsi(fromAnsi(everyByte)), everyByte);
+}
+
+// A reader of the bytes would otherwise take a look-alike for what it looks like, a path's separator among them.
+TEST(Text, AnsiGivesEachCharacterOrAQuestionMarkNeverALookAlike) {
+    test::requestedCodePage();
+    std::u16string lookAlikes;
+    for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF) continue;
+        const std::u16string character(1, static_cast<char16_t>(code));
+        const std::u16string back = fromAnsi(toAnsi(character));
+        if (back != character && back != u"?") lookAlikes += character;
+    }
+    EXPECT_EQ(toUtf8(lookAlikes), "");
+}
+
+// Windows asks the system, which holds the other side's table to the system's answers.
+TEST(Text, BestFitReadingsShowWhatReadersTakeForPathPunctuation) {
+    test::requestedCodePage();
+    constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
+        {u'\uFF3C', u'\\'}, {u'\u2216', u'\\'}, {u'\u00A5', u'\\'}, {u'\u20A9', u'\\'},
+        {u'\u2044', u'/'},  {u'\u2215', u'/'},  {u'\uFF0F', u'/'},  {u'\u0589', u':'},
+        {u'\u2236', u':'},  {u'\uFF1A', u':'},  {u'\uFF0E', u'.'},
+    };
+    for (const auto& [lookAlike, punctuation] : kLookAlikes) {
+        const std::u16string text{u'a', lookAlike, u'b'};
+        EXPECT_THAT(bestFitReadings(text), testing::Contains(std::u16string{u'a', punctuation, u'b'})) << toUtf8(text);
+    }
+    EXPECT_THAT(bestFitReadings(uR"(C:\Docs\x~1.docx)"), testing::IsEmpty());
 }
 
 TEST(Text, ACodePageGivesAllOfATextOrNothing) {
