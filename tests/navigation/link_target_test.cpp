@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "tests/conversion_support/conversion.h"
 #include "tests/navigation/existence_checks.h"
+#include "tests/support/code_page.h"
 #include "tests/support/folders.h"
 
 namespace vorn::test {
@@ -15,6 +16,7 @@ namespace {
 
 using platform::fromUtf8;
 using platform::toUtf8;
+using namespace std::string_literals;
 
 constexpr char kNoLink[] = "(no link)";
 
@@ -82,14 +84,16 @@ TEST(LinkTargets, FileUrlsBecomePathsButSharesStayUrls) {
 }
 
 // Each path is judged as it will be used: unescaped, joined and canonicalized, on Windows by the system's own
-// functions.
+// functions, and in the forms that readers in other code pages make of it.
 TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
+    requestedCodePage();
     struct Case {
         std::string document, base, target, off, on;
     };
     const std::string document = R"(C:\docs\2024\report.docx)";
     const std::string url = "file://host/share/x.docx";
     const std::string share = R"(\\host\share\x.docx)";
+    const std::string local = R"(C:\host\share\x.docx)";
     const Case cases[] = {
         {"", "", R"(\\host\share\x.docx)", url, share},
         {"", "", "//host/share/x.docx", url, share},
@@ -106,12 +110,16 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
         {"", "", R"(\\?\GLOBALROOT\Device\Mup\host\share\x.docx)", url, share},
         {"", "", R"(\\.\globalroot\device\mup\host\share\x.docx)", url, share},
         {"", R"(\\?\GLOBALROOT\Device\Mup\host\share)", "x.docx", url, share},
+        {R"(\\.\UNC\host\share\doc.docx)", "", "x.docx", url, share},
         {"", "", " \t\\\\host\\share\\x.docx", url, share},
-        {"", " \\\\host\\share", "x.docx", url, share},
+        {"", "", "\u00A0\\\\host\\share\\x.docx", url, share},
+        {"", " \u3000\\\\host\\share", "x.docx", url, share},
         {"", R"(D:\base)", " //host/share/x.docx", url, share},
+        {"", R"(D:\base)", "\uFEFF//host/share/x.docx", url, share},
         {"https://example.org/", "", "//host/share/x.docx", url, share},
         {R"(\\host\share\doc.docx)", "", "x.docx", url, share},
         {"\t\\\\host\\share\\doc.docx", "", "x.docx", url, share},
+        {"\uFEFF\\\\host\\share\\doc.docx", "", "x.docx", url, share},
         {R"(\??\UNC\host\share\doc.docx)", "", "x.docx", url, share},
         // These may reach another machine, but cannot be named by a file URL.
         {"", "", R"(\\\host\share\x.docx)", kNoLink, R"(\\\host\share\x.docx)"},
@@ -122,20 +130,41 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
         {"", "", R"(\\.\C:\x.docx)", kNoLink, R"(\\.\C:\x.docx)"},
         {"", "", R"(\x.docx)", kNoLink, R"(\x.docx)"},
         {R"(\\?\C:\docs\report.docx)", "", R"(..%5C..%5Cx.docx)", kNoLink, R"(\\?\x.docx)"},
-        // These stay on this machine.
+        {"", "", R"(\\?\C:\..\host\share\x.docx)", kNoLink, R"(\\?\C:\..\host\share\x.docx)"},
+        // A reader in some code page takes these for a share or a URL, or, once it applies the "..", for the root of
+        // all shares. The look-alikes are a fullwidth, a set-minus and a fraction slash, a fullwidth colon and solidus,
+        // a yen and a won sign, and a fullwidth full stop.
+        {"", "", "\uFF3C\uFF3Chost\uFF3Cshare\\x.docx", kNoLink, "\uFF3C\uFF3Chost\uFF3Cshare\\x.docx"},
+        {"", "\u2216\u2216host\u2216share", "x.docx", kNoLink, "\u2216\u2216host\u2216share\\x.docx"},
+        {"\u2044\u2044host\u2044share\\doc.docx", "", "x.docx", kNoLink, "\u2044\u2044host\u2044share\\x.docx"},
+        {"", "", "file\uFF1A\uFF0F\uFF0Fhost\uFF0Fshare\\x.docx", kNoLink,
+         "file\uFF1A\uFF0F\uFF0Fhost\uFF0Fshare\\x.docx"},
+        {"", "", "\u00A5\u00A5host\u00A5share\\x.docx", kNoLink, "\u00A5\u00A5host\u00A5share\\x.docx"},
+        {"", "", "\u20A9\u20A9host\u20A9share\\x.docx", kNoLink, "\u20A9\u20A9host\u20A9share\\x.docx"},
+        {"", "", "C:\\\uFF0E\uFF0E\\host\\share\\x.docx", kNoLink, "C:\\\uFF0E\uFF0E\\host\\share\\x.docx"},
+        {"", "", R"(C:\...\host\share\x.docx)", kNoLink, R"(C:\...\host\share\x.docx)"},
+        {"", "", R"(C:..\host\share\x.docx)", kNoLink, R"(C:..\host\share\x.docx)"},
+        // These stay on this machine, written as the system resolves them.
         {document, "", "x.docx", R"(C:\docs\2024\x.docx)", R"(C:\docs\2024\x.docx)"},
-        {document, "", "..%5C..%5C..%5C%5Chost%5Cshare%5Cx.docx", R"(C:\\host\share\x.docx)",
-         R"(C:\\host\share\x.docx)"},
-        {document, "", R"(/??/UNC/host/share/x.docx)", R"(C:\docs\2024\/??/UNC/host/share/x.docx)",
-         R"(C:\docs\2024\/??/UNC/host/share/x.docx)"},
+        {document, "", "..%5C..%5C..%5C%5Chost%5Cshare%5Cx.docx", local, local},
+        {document, "", R"(/??/UNC/host/share/x.docx)", R"(C:\docs\2024\??\UNC\host\share\x.docx)",
+         R"(C:\docs\2024\??\UNC\host\share\x.docx)"},
+        {"", "", R"(C:\..\host\share\x.docx)", local, local},
+        {"", "", "file:///C:/../host/share/x.docx", local, local},
+        {"", R"(C:\..)", R"(host\share\x.docx)", local, local},
+        {"", "", "C:/a/./../host//share/x.docx", local, local},
+        {"", "D:\\base\0\\\\host\\share"s, "x.docx", R"(D:\base\x.docx)", R"(D:\base\x.docx)"},
+        {"C:\\docs\0\\\\host\\share\\doc.docx"s, "", "x.docx", R"(C:\x.docx)", R"(C:\x.docx)"},
         {R"(\\?\C:\docs\report.docx)", "", "x.docx", R"(\\?\C:\docs\x.docx)", R"(\\?\C:\docs\x.docx)"},
         {"", "", R"(\\?\C:\x.docx)", R"(\\?\C:\x.docx)", R"(\\?\C:\x.docx)"},
         {"", "", R"(\??\c:\x.docx)", R"(\??\c:\x.docx)", R"(\??\c:\x.docx)"},
         {"", "", "file:///C:/x.docx", R"(C:\x.docx)", R"(C:\x.docx)"},
         {"", "", "C:x.docx", "C:x.docx", "C:x.docx"},
-        {"", "", R"( C:\x.docx)", R"( C:\x.docx)", R"( C:\x.docx)"},
+        {"", "", R"( C:\x.docx)", R"(C:\x.docx)", R"(C:\x.docx)"},
         {"", "", R"(sub\x.docx)", R"(sub\x.docx)", R"(sub\x.docx)"},
+        {"", "", R"(..\sub\..\..\x.docx)", R"(..\..\x.docx)", R"(..\..\x.docx)"},
         {"", R"(D:\base)", R"(\x.docx)", R"(D:\base\x.docx)", R"(D:\base\x.docx)"},
+        {"", "", "C:\\Docs\\\u8CC7\u6599.docx", "C:\\Docs\\\u8CC7\u6599.docx", "C:\\Docs\\\u8CC7\u6599.docx"},
     };
     for (const bool on : {false, true}) {
         const FeatureSwitch launchShares(u"4179073", on);

@@ -2,11 +2,13 @@
 
 #include <limits>
 
+#include "platform/text.h"
 #include "tests/conversion_support/conversion.h"
 #include "tests/navigation/existence_checks.h"
 #include "tests/navigation/saved_navigation.h"
 #include "tests/pdf_support/readers.h"
 #include "tests/pdf_support/tags.h"
+#include "tests/support/code_page.h"
 
 namespace vorn::test {
 namespace {
@@ -65,38 +67,69 @@ TEST(Links, WhatMayReachAnotherMachineIsNeverLookedUpAndIsLaunchedOnlyWhereShare
         uR"(\\?\GLOBALROOT\Device\Mup\host\share\tool.exe)",
         uR"(\??\UNC\host\share\tool.exe#_Toc3)",
         u" \\\\host\\share\\tool.exe#_Toc4",
+        u"\u00A0\\\\host\\share\\tool.exe#_Toc5",
+        u"\u3000\\\\host\\share\\tool.exe#_Toc6",
+        u"\uFEFF\\\\host\\share\\tool.exe",
         u"tool.exe",
         u"beside.docx#_Toc1",
         uR"(\\\host\share\tool.exe)",
+        u"\uFF3C\uFF3Chost\uFF3Cshare\\tool.exe",
+        u"file\uFF1A\uFF0F\uFF0Fhost\uFF0Fshare\\tool.exe",
+        u"\u00A5\u00A5host\u00A5share\\tool.exe",
         uR"(C:\missing.docx#_Toc1)",
         uR"(C:\tool.exe)",
+        uR"(C:\..\host\share\tool.exe)",
     })});
     onShare.fullName = uR"(\\host\share\report.docx)";
     office::Description withShareBase = wordDocument({pageLinkingTo({u"a.docx"})});
     withShareBase.hyperlinkBase = uR"(\\host\docs)";
     const std::string tool = "URI file://host/share/tool.exe";
     const std::string launchTool = R"(Launch \\host\share\tool.exe)";
+    const std::string launchLocalTool = R"(Launch C:\host\share\tool.exe)";
     takeExistenceChecks();
 
     {
         const FeatureSwitch launchShares(u"4179073", false);
         EXPECT_THAT(linksOf(convert(onShare).pdf),
                     ElementsAre("URI file://host/share/notes.docx#_Toc9", "URI file://host/share/other.docx#_Toc2",
-                                tool, tool, tool, tool, tool, tool, tool + "#_Toc3", tool + "#_Toc4", tool,
-                                "URI file://host/share/beside.docx#_Toc1", R"(Launch C:\tool.exe)"));
+                                tool, tool, tool, tool, tool, tool, tool + "#_Toc3", tool + "#_Toc4", tool + "#_Toc5",
+                                tool + "#_Toc6", tool, tool, "URI file://host/share/beside.docx#_Toc1",
+                                R"(Launch C:\tool.exe)", launchLocalTool));
         EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre("URI file://host/docs/a.docx"));
-        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(12));
+        EXPECT_THAT(linksOf(convert(onShare, {.standard = PDFConformance::A2b}).pdf), testing::SizeIs(15));
     }
     const FeatureSwitch launchShares(u"4179073", true);
     // Whether a link into a shared file's table of contents leads anywhere could only be learnt from the server.
-    EXPECT_THAT(linksOf(convert(onShare).pdf),
-                ElementsAre(launchTool, launchTool, launchTool, launchTool, launchTool, launchTool, launchTool,
-                            R"(Launch \\\host\share\tool.exe)", R"(Launch C:\tool.exe)"));
+    EXPECT_THAT(
+        linksOf(convert(onShare).pdf),
+        ElementsAre(launchTool, launchTool, launchTool, launchTool, launchTool, launchTool, launchTool, launchTool,
+                    R"(Launch \\\host\share\tool.exe)", "Launch \uFF3C\uFF3Chost\uFF3Cshare\\tool.exe",
+                    "Launch file\uFF1A\uFF0F\uFF0Fhost\uFF0Fshare\\tool.exe",
+                    "Launch \u00A5\u00A5host\u00A5share\\tool.exe", R"(Launch C:\tool.exe)", launchLocalTool));
     EXPECT_THAT(linksOf(convert(withShareBase).pdf), ElementsAre(R"(Launch \\host\docs\a.docx)"));
 
     // The link to this machine shows that the questions are seen.
     if (const auto checks = takeExistenceChecks()) {
         EXPECT_THAT(*checks, ElementsAre(R"(C:\missing.docx#_Toc1)", R"(C:\missing.docx#_Toc1)"));
+    }
+}
+
+// A reader takes the bytes of F in its own code page; what this one lacks is written as a question mark.
+TEST(Links, AFileSpecificationNamesItsFileInTheCodePageAndNeverByALookAlike) {
+    const bool japanese = test::requestedCodePage() == 932;
+    const FeatureSwitch launchShares(u"4179073", true);
+    const std::u16string targets[] = {u"C:\\Docs\\\u8CC7\u6599.docx", u"\uFF3C\uFF3Chost\uFF3Cshare\\x.docx",
+                                      u"\u00A5\u00A5host\u00A5share\\x.docx"};
+    const std::string inWestern[] = {"/C/Docs/??.docx", "??host?share/x.docx", "\xA5\xA5host\xA5share/x.docx"};
+    const std::string inJapanese[] = {"/C/Docs/\x8E\x91\x97\xBF.docx", "\x81\x5F\x81\x5Fhost\x81\x5Fshare/x.docx",
+                                      "??host?share/x.docx"};
+
+    const Conversion made = convert(wordDocument({pageLinkingTo({std::begin(targets), std::end(targets)})}));
+    PdfFile file(made.pdf);
+    for (std::size_t index = 0; index < std::size(targets); ++index) {
+        const std::string action = "Root/Pages/Kids/0/Annots/" + std::to_string(index) + "/A/";
+        EXPECT_EQ(file.at(action + "F/UF").getUTF8Value(), platform::toUtf8(targets[index]));
+        EXPECT_EQ(file.at(action + "F/F").getStringValue(), (japanese ? inJapanese : inWestern)[index]) << index;
     }
 }
 

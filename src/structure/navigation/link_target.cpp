@@ -1,6 +1,7 @@
 #include "structure/navigation/link_target.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/feature_switch.h"
 #include "platform/file.h"
@@ -26,18 +27,91 @@ constexpr bool isWhiteSpace(char16_t c) {
            c == u'\u3000' || c == u'\uFEFF';
 }
 
+// Where the system would take the text to end.
+std::u16string_view untilNul(std::u16string_view text) { return text.substr(0, text.find(u'\0')); }
+
 std::u16string_view trimmed(std::u16string_view text) {
     while (!text.empty() && isWhiteSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isWhiteSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
-constexpr bool beginsWithDrive(std::u16string_view path) {
-    return path.size() >= 2 && isLetter(path[0]) && path[1] == u':';
-}
-
 // The system hands a path after one of these to the file system as it stands, so a drive there is that drive.
 constexpr std::u16string_view kVerbatimPrefixes[] = {uR"(\\?\)", uR"(\??\)"};
+
+std::optional<std::u16string_view> verbatimRest(std::u16string_view path) {
+    for (const std::u16string_view prefix : kVerbatimPrefixes) {
+        if (path.starts_with(prefix)) return path.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+// Between separators of either kind, the empty ones included.
+std::vector<std::u16string_view> componentsOf(std::u16string_view path) {
+    std::vector<std::u16string_view> components;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find_first_of(uR"(\/)", start), path.size());
+        components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return components;
+}
+
+// The system trims trailing dots and spaces from some of these, which may leave a ".." that it does not resolve.
+bool isOddDots(std::u16string_view component) {
+    return component.find_first_not_of(u". ") == std::u16string_view::npos && component.find(u'.') != component.npos &&
+           component != u"." && component != u"..";
+}
+
+// As the system opens it: separators are backslashes, empty and "." components go, and a ".." takes the component
+// before it away. A ".." at a drive's root is dropped, while before a relative path's first component it stays.
+std::u16string canonicalized(std::u16string_view path) {
+    const bool hasDrive = platform::hasDrive(path);
+    const bool rooted = hasDrive && path.size() > 2 && isSeparator(path[2]);
+    const std::size_t rootLength = rooted ? 3 : hasDrive ? 2 : 0;
+    std::vector<std::u16string_view> kept;
+    for (const std::u16string_view component : componentsOf(path.substr(rootLength))) {
+        if (component.empty() || component == u".") continue;
+        if (component != u"..") {
+            kept.push_back(component);
+        } else if (!kept.empty() && kept.back() != u"..") {
+            kept.pop_back();
+        } else if (!rooted) {
+            kept.push_back(component);
+        }
+    }
+    std::u16string result(path.substr(0, hasDrive ? 2 : 0));
+    if (rooted) result += u'\\';
+    for (std::size_t index = 0; index < kept.size(); ++index)
+        result.append(index > 0 ? u"\\" : u"").append(kept[index]);
+    if (!kept.empty() && isSeparator(path.back())) result += u'\\';
+    return result;
+}
+
+// A reader or the system takes the path for one on this machine: on a drive or relative, with no ".." above a drive's
+// root that a reader might take to the root of all shares, and not a URL.
+bool isLocalReading(std::u16string_view path) {
+    path = trimmed(path);
+    if (const auto rest = verbatimRest(path)) {
+        // Nothing resolves what follows, so it must be canonical as it stands.
+        return rest->size() > 2 && isLetter((*rest)[0]) && rest->substr(1, 2) == uR"(:\)" &&
+               rest->find(u'/') == rest->npos && std::ranges::none_of(componentsOf(*rest), [](std::u16string_view c) {
+                   return c == u"." || c == u".." || isOddDots(c);
+               });
+    }
+    if (platform::isUrl(path) || (!path.empty() && isSeparator(path[0]))) return false;
+    const bool hasDrive = platform::hasDrive(path);
+    std::size_t depth = 0;
+    for (const std::u16string_view component : componentsOf(path.substr(hasDrive ? 2 : 0))) {
+        if (isOddDots(component) || (component == u".." && hasDrive && depth == 0)) return false;
+        if (component == u"..") {
+            depth -= depth > 0;
+        } else if (!component.empty() && component != u".") {
+            ++depth;
+        }
+    }
+    return true;
+}
 
 // \\?\, \\.\ and \??\, once separators are backslashes, begin a path in the system's namespace of devices.
 bool isDevicePath(std::u16string_view path) {
@@ -74,7 +148,11 @@ std::optional<std::u16string> sharePath(std::u16string_view path) {
 
 // Unless shared files may be launched, a share is named by its file URL, which a reader opens only when asked to.
 std::optional<LinkTarget> resolveWhereItLeads(LinkTarget resolved) {
-    if (IsUrlTarget(resolved.text) || IsKnownLocalPath(resolved.text)) return resolved;
+    if (IsUrlTarget(resolved.text)) return resolved;
+    if (std::optional<std::u16string> local = KnownLocalPath(resolved.text)) {
+        resolved.text = std::move(*local);
+        return resolved;
+    }
     std::optional<std::u16string> share = sharePath(resolved.text);
     if (IsFeatureEnabled(kLaunchSharedFilesSwitch, FeatureDefault::Off)) {
         if (share) resolved.text = std::move(*share);
@@ -123,7 +201,9 @@ LinkTarget resolveAsWritten(std::u16string_view target, std::u16string_view hype
         // Office names a document on a web server by its URL.
         if (platform::isUrl(documentPath))
             return {joinToBase(documentPath.substr(0, documentPath.rfind(u'/')), target)};
-        if (auto path = pathBeside(documentPath, target)) return {std::move(*path), true};
+        // A share reached through the device namespace is named as a share, so that its server stays the server.
+        const std::u16string document = sharePath(documentPath).value_or(std::u16string(documentPath));
+        if (auto path = pathBeside(document, target)) return {std::move(*path), true};
     }
     return {std::u16string(target)};
 }
@@ -132,7 +212,7 @@ LinkTarget resolveAsWritten(std::u16string_view target, std::u16string_view hype
 
 std::optional<LinkTarget> ResolveLinkTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
                                             std::u16string_view documentPath) {
-    return resolveWhereItLeads(resolveAsWritten(target, hyperlinkBase, documentPath));
+    return resolveWhereItLeads(resolveAsWritten(untilNul(target), untilNul(hyperlinkBase), untilNul(documentPath)));
 }
 
 bool IsUrlTarget(std::u16string_view target) {
@@ -150,12 +230,14 @@ bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target) {
     return docType == VornDocType::Excel && target.find(u"http://[") != std::u16string_view::npos;
 }
 
-bool IsKnownLocalPath(std::u16string_view path) {
+std::optional<std::u16string> KnownLocalPath(std::u16string_view path) {
     path = trimmed(path);
-    for (const std::u16string_view prefix : kVerbatimPrefixes) {
-        if (path.starts_with(prefix)) return beginsWithDrive(path.substr(prefix.size()));
+    const bool asItStands = verbatimRest(path) || (!path.empty() && isSeparator(path[0]));
+    std::u16string written = asItStands ? std::u16string(path) : canonicalized(path);
+    if (!isLocalReading(written) || !std::ranges::all_of(platform::bestFitReadings(written), isLocalReading)) {
+        return std::nullopt;
     }
-    return beginsWithDrive(path) || path.empty() || !isSeparator(path[0]);
+    return written;
 }
 
 bool PassesFragmentTest(std::u16string_view path) {
@@ -164,7 +246,7 @@ bool PassesFragmentTest(std::u16string_view path) {
         return true;
     }
     // Asking would have the system look the file up on the server, and hand it the user's credentials.
-    return IsKnownLocalPath(path) && platform::pathExists(path);
+    return KnownLocalPath(path) && platform::pathExists(path);
 }
 
 std::string PercentEscape(std::string_view bytes, EscapeMode mode) {

@@ -25,9 +25,12 @@ bool IsRelativeFileTarget(std::u16string_view target);
 // Such a target is written without escapes.
 bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target);
 
-// On a drive letter, or relative once white space is trimmed. Every other path may reach another machine, however it
-// is spelt: a share, a device through which one is reached, or the root of a current drive that may lie on one.
-bool IsKnownLocalPath(std::u16string_view path);
+// The path as a Launch action writes it, where the system and every reader take it for one on this machine: once white
+// space is trimmed, separators are backslashes and "." and ".." are resolved as the system resolves them, it is on a
+// drive or relative, and so it stays in each code page's best fit of it. Nothing for every other path, which may reach
+// another machine however it is spelt: a share, a device through which one is reached, the root of a current drive
+// that may lie on one, a URL, or a ".." above a drive's root that a reader may take up to the root of all shares.
+std::optional<std::u16string> KnownLocalPath(std::u16string_view path);
 
 // False for a link into the table of contents of a file, unless a file on this machine has that whole name. Only
 // such a link is looked up, and only where its path is known to be local.
