@@ -37,3 +37,13 @@ function(vorn_tests name)
     target_link_libraries(${name} PRIVATE ${ARGN} vorn_test_support GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# vorn_tests_in_code_page(<name> <code page> <test>...): under Wine, those tests of the program once more where the
+# system's code page is the one given, as a reader's in another country may be. Each test checks that it is.
+function(vorn_tests_in_code_page name code_page)
+    if(WIN32)
+        list(JOIN ARGN ":" filter)
+        gtest_discover_tests(${name} TEST_FILTER ${filter} TEST_SUFFIX ".InCodePage${code_page}"
+            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ENVIRONMENT VORN_CODE_PAGE=${code_page})
+    endif()
+endfunction()

@@ -3,7 +3,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-export WINEPREFIX=$root/build/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+# A test may ask for the system code page of another locale; Wine takes it from the locale's name alone.
+case ${VORN_CODE_PAGE:-1252} in
+    1252) locale=C.UTF-8 ;;
+    932) locale=ja_JP.UTF-8 ;;
+    *) echo "wine.sh: no locale is known for code page $VORN_CODE_PAGE" >&2 && exit 2 ;;
+esac
+export WINEPREFIX=$root/build/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=$locale
 # Nothing is offered for download or put into the user's menus. With the debugger, a crashing test could exit with 0.
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
 unset DISPLAY WAYLAND_DISPLAY

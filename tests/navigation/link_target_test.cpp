@@ -144,6 +144,7 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
         {"", "", "C:\\\uFF0E\uFF0E\\host\\share\\x.docx", kNoLink, "C:\\\uFF0E\uFF0E\\host\\share\\x.docx"},
         {"", "", R"(C:\...\host\share\x.docx)", kNoLink, R"(C:\...\host\share\x.docx)"},
         {"", "", R"(C:..\host\share\x.docx)", kNoLink, R"(C:..\host\share\x.docx)"},
+        {"", "", "\u3000www.example.org\\x.docx", kNoLink, "\u3000www.example.org\\x.docx"},
         // These stay on this machine, written as the system resolves them.
         {document, "", "x.docx", R"(C:\docs\2024\x.docx)", R"(C:\docs\2024\x.docx)"},
         {document, "", "..%5C..%5C..%5C%5Chost%5Cshare%5Cx.docx", local, local},

@@ -99,7 +99,7 @@ bool isLocalReading(std::u16string_view path) {
                    return c == u"." || c == u".." || isOddDots(c);
                });
     }
-    if (platform::isUrl(path) || (!path.empty() && isSeparator(path[0]))) return false;
+    if (IsUrlTarget(path) || (!path.empty() && isSeparator(path[0]))) return false;
     const bool hasDrive = platform::hasDrive(path);
     std::size_t depth = 0;
     for (const std::u16string_view component : componentsOf(path.substr(hasDrive ? 2 : 0))) {
