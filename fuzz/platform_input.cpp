@@ -1,4 +1,5 @@
-// The outside bytes that reach the platform layer: a metafile's header, UTF-8 text, and a link's target.
+// The outside bytes that reach the platform layer: a metafile's header, UTF-8 text, its readings in other code pages,
+// and a link's target.
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::u16string text = fromUtf8({reinterpret_cast<const char*>(data), size});
     if (fromUtf8(toUtf8(text)) != text) std::abort();
+    // Each look-alike takes the place of one unit.
+    for (const std::u16string& reading : bestFitReadings(text)) {
+        if (reading.size() != text.size() || reading == text) std::abort();
+    }
 
     const std::u16string target = pathFromFileUrl(text).value_or(unescapeUrl(text));
     const auto joined = appendPath(removeFileSpec(text), target);
