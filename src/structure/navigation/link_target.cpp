@@ -82,8 +82,9 @@ std::u16string canonicalized(std::u16string_view path) {
     }
     std::u16string result(path.substr(0, hasDrive ? 2 : 0));
     if (rooted) result += u'\\';
-    for (std::size_t index = 0; index < kept.size(); ++index)
+    for (std::size_t index = 0; index < kept.size(); ++index) {
         result.append(index > 0 ? u"\\" : u"").append(kept[index]);
+    }
     if (!kept.empty() && isSeparator(path.back())) result += u'\\';
     return result;
 }
