@@ -1,14 +1,20 @@
 #include "standins/suite/zyn/little_cms.h"
 
+#include <memory>
+#include <new>
+
+// Where Little CMS is built without its plugin header, its own locks serve.
+#if __has_include(<lcms2_plugin.h>)
 #include <lcms2_plugin.h>
 
-#include <memory>
 #include <mutex>
-#include <new>
+#define ZYN_HAS_LOCKS 1
+#endif
 
 namespace zyn {
 namespace {
 
+#ifdef ZYN_HAS_LOCKS
 std::mutex* mutexOf(void* lock) { return static_cast<std::mutex*>(lock); }
 
 cmsPluginMutex gLocks = {
@@ -24,6 +30,10 @@ cmsPluginMutex gLocks = {
             if (lock) mutexOf(lock)->unlock();
         },
 };
+void* const gPlugins = &gLocks;
+#else
+void* const gPlugins = nullptr;
+#endif
 
 struct DeleteContext {
     void operator()(cmsContext context) const { cmsDeleteContext(context); }
@@ -33,7 +43,7 @@ struct DeleteContext {
 
 cmsContext littleCms() {
     static const std::unique_ptr<_cmsContext_struct, DeleteContext> context = [] {
-        std::unique_ptr<_cmsContext_struct, DeleteContext> made(cmsCreateContext(&gLocks, nullptr));
+        std::unique_ptr<_cmsContext_struct, DeleteContext> made(cmsCreateContext(gPlugins, nullptr));
         if (!made) throw std::bad_alloc();
         return made;
     }();

@@ -6,7 +6,7 @@
 namespace zyn {
 
 // Lives as long as the library. Little CMS left to itself crashes where it cannot allocate the lock of a new profile;
-// in this context such a profile has none, and is never shared between threads.
+// in this context such a profile has none, and none is shared between threads.
 cmsContext littleCms();
 
 }  // namespace zyn
