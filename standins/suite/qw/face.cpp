@@ -152,6 +152,7 @@ struct Face::Tables {
         GlyphId glyph = 0;
     };
     std::array<Mapping, 256> recentMappings;
+    std::vector<std::pair<hb_segment_properties_t, Owned<hb_shape_plan_t, hb_shape_plan_destroy>>> shapePlans;
 
     char32_t characterOf(GlyphId glyph) {
         if (!characters) readCharacters();
@@ -248,6 +249,19 @@ Face::Face(std::unique_ptr<Tables> tables)
 Face::~Face() = default;
 
 hb_face_t* Face::harfBuzzFace() const { return fTables->face.get(); }
+
+// HarfBuzz's own cache of plans would keep one that it made short of memory, with features missing.
+hb_shape_plan_t* Face::shapePlan(const hb_segment_properties_t& properties) const {
+    for (const auto& [known, plan] : fTables->shapePlans) {
+        if (hb_segment_properties_equal(&known, &properties)) return plan.get();
+    }
+    Owned<hb_shape_plan_t, hb_shape_plan_destroy> plan = vusk::unlessAnyAllocationFailed([&] {
+        return Owned<hb_shape_plan_t, hb_shape_plan_destroy>(
+            hb_shape_plan_create(harfBuzzFace(), &properties, nullptr, 0, nullptr));
+    });
+    requireAllocated(plan.get() != hb_shape_plan_get_empty());
+    return fTables->shapePlans.emplace_back(properties, std::move(plan)).second.get();
+}
 
 std::u16string Face::familyName() const { return readName(harfBuzzFace(), HB_OT_NAME_ID_FONT_FAMILY); }
 

@@ -44,8 +44,10 @@ ShapedWord shape(const Face& face, std::u16string_view text) {
     hb_buffer_add_utf16(buffer, units.data(), static_cast<int>(units.size()), 0, -1);
     hb_buffer_set_language(buffer, hb_language_from_string("und", -1));  // Or the locale would choose the glyphs.
     hb_buffer_guess_segment_properties(buffer);
-    // Without a plan, for want of memory, no shaper runs and the buffer keeps the characters.
-    const bool shaped = hb_shape_full(font.get(), buffer, nullptr, 0, nullptr);
+    hb_segment_properties_t properties;
+    hb_buffer_get_segment_properties(buffer, &properties);
+    // Where memory ran short, the shaper may not run and the buffer keep the characters.
+    const bool shaped = hb_shape_plan_execute(face.shapePlan(properties), font.get(), buffer, nullptr, 0);
     requireAllocated(shaped && hb_buffer_allocation_successful(buffer));
 
     unsigned count = 0;
