@@ -117,12 +117,15 @@ addin::Outcome convert(const Job& job, const fs::path& output) {
 struct Library {
     const char* what;
     std::vector<std::string> files;
+    // Whether one allocation may fail alone, the next succeeding, as where a large one finds no room.
+    bool aloneToo;
 };
 
-const Library kLittleCms{"ColourProfilesAndTransforms", {"liblcms2.so.2"}};
+// Little CMS itself crashes where some single allocations fail while making a transform, so memory stays short there.
+const Library kLittleCms{"ColourProfilesAndTransforms", {"liblcms2.so.2"}, false};
+const Library kHarfBuzzLibraries{"FacesShapingAndSubsets", kHarfBuzz, true};
 // Fontconfig is left out: it ends the program where some of its allocations fail, and is therefore entered only with
 // room to spare, which a shortage of its own alone would not respect.
-const Library kHarfBuzzLibraries{"FacesShapingAndSubsets", kHarfBuzz};
 
 // A sweep is dealt out to several tests, so that they can run side by side.
 struct LibraryShare {
@@ -142,8 +145,8 @@ std::vector<LibraryShare> sharesOf(std::initializer_list<std::pair<const Library
 
 using AShortageIsNotRemembered = testing::TestWithParam<LibraryShare>;
 
-// Each allocation from the n-th on fails in the process's first conversion, which fills what the libraries keep;
-// the next conversion of the same process makes the file that a process of its own does.
+// The n-th allocation fails in the process's first conversion, which fills what the libraries keep, and each after it
+// too or none; the next conversion of the same process makes the file that a process of its own does.
 TEST_P(AShortageIsNotRemembered, ByTheNextConversion) {
     SKIP_UNLESS_ALLOCATIONS_CAN_FAIL();
     static char fixedTime[] = "SOURCE_DATE_EPOCH=1700000000";
@@ -170,25 +173,29 @@ TEST_P(AShortageIsNotRemembered, ByTheNextConversion) {
     ASSERT_GT(count, 10u);
 
     const std::string wanted = bytesOf(sound);
+    const std::vector<bool> modes = GetParam().library->aloneToo ? std::vector{true, false} : std::vector{true};
     for (std::size_t n = 1 + GetParam().index; n <= count; n += GetParam().count) {
-        const ChildEnd end = inChild([&](std::string& report) {
-            prepareHarfBuzz();
-            FailingAllocations allocations(GetParam().library->files);
-            allocations.failFrom(n, true);
-            const addin::Outcome starved = convert(job, output);
-            allocations.failFrom(0, false);
-            if (starved.failure && !vusk::tellsOfShortage(starved.failure->cause)) {
-                report = "the shortage was told as: " + starved.failure->cause;
-            } else if (!starved.failure && bytesOf(output) != wanted) {
-                report = "the file was made otherwise";
-            } else if (const addin::Outcome next = convert(job, output); next.failure) {
-                report = "the next conversion failed: " + next.failure->cause;
-            } else if (bytesOf(output) != wanted) {
-                report = "the next conversion made the file otherwise";
-            }
-            return report.empty();
-        });
-        EXPECT_TRUE(end.passed) << "from allocation " << n << " of " << count << " on: " << end.report;
+        for (const bool lasting : modes) {
+            const ChildEnd end = inChild([&](std::string& report) {
+                prepareHarfBuzz();
+                FailingAllocations allocations(GetParam().library->files);
+                allocations.failFrom(n, lasting);
+                const addin::Outcome starved = convert(job, output);
+                allocations.failFrom(0, false);
+                if (starved.failure && !vusk::tellsOfShortage(starved.failure->cause)) {
+                    report = "the shortage was told as: " + starved.failure->cause;
+                } else if (!starved.failure && bytesOf(output) != wanted) {
+                    report = "the file was made otherwise";
+                } else if (const addin::Outcome next = convert(job, output); next.failure) {
+                    report = "the next conversion failed: " + next.failure->cause;
+                } else if (bytesOf(output) != wanted) {
+                    report = "the next conversion made the file otherwise";
+                }
+                return report.empty();
+            });
+            EXPECT_TRUE(end.passed) << "allocation " << n << " of " << count << (lasting ? " on" : " alone") << ": "
+                                    << end.report;
+        }
     }
 }
 
