@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A sanitizer brings an allocator of its own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VORN_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define VORN_SANITIZED 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(VORN_SANITIZED)
 #define VORN_CAN_FAIL_ALLOCATIONS 1
 #include <dlfcn.h>
 #include <link.h>
