@@ -75,4 +75,11 @@ Job powerPointJob() {
     return {"PowerPoint", description, {.standard = PDFConformance::X3, .slides = {{1, 1}, {2, 2}}}};
 }
 
+Job pressJob() {
+    emf::Page drawn = newPage();
+    drawn.font({.face = u"DejaVu Sans", .color = 0x0000C0}).text({20, 30}, u"Hi \u0628\u064A\u062A");
+    drawn.fill({20, 40, 9, 9}, 0x00FF00).bitmap({20, 60, 9, 9}, picture());
+    return {"Press", {.calls = {page(drawn)}}, {.jobOptions = preset("pdfx3")}};
+}
+
 }  // namespace vorn::test

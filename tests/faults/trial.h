@@ -18,6 +18,8 @@ struct Job {
 Job wordJob();
 Job excelJob();
 Job powerPointJob();
+// For print, in CMYK by an installed profile, with a word that is shaped.
+Job pressJob();
 
 // A sweep is dealt out to several tests, so that they can run side by side.
 struct Share {

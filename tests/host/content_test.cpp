@@ -77,23 +77,58 @@ TEST_F(Content, RunsOfAnyLengthAreWrittenAsTheyWereShown) {
     }
 }
 
-// A long page is compressed in pieces as it is written.
-TEST_F(Content, AContentStreamOfManyMegabytesComesBackWhole) {
-    constexpr int kRects = 150'000;
-    const host::Page page = addPage();
-    const host::PageContent content = page.acquireContent();
-    std::string expected = "1 0 0 rg\n";
-    for (int i = 0; i < kRects; ++i) {
-        const float x = i % 200, y = i / 200;
-        drawRect(content, {x, y, 1, 1}, rgb(1, 0, 0));
-        expected += std::to_string(i % 200) + " " + std::to_string(i / 200) + " 1 1 re\nf\n";
+// Unit squares whose text fills a page's stream to each of `ends` exactly, and that text. Each writes "X Y 1 1
+// re\nf\n", of 13 to 17 bytes as its corner's numbers have one to three digits, and the first sets the colour.
+struct Squares {
+    std::vector<std::array<float, 4>> rects;
+    std::string text = "1 0 0 rg\n";
+};
+
+Squares squaresEndingAt(const std::vector<std::size_t>& ends) {
+    constexpr std::size_t kShortest = 13, kLongest = 17;
+    constexpr int kByDigits[] = {1, 10, 100};
+    Squares squares;
+    for (const std::size_t end : ends) {
+        const std::size_t gap = end - squares.text.size(), count = (gap + kLongest - 1) / kLongest;
+        EXPECT_GE(gap, count * kShortest) << end;
+        for (std::size_t i = 0, extra = gap - count * kShortest; i < count; ++i) {
+            const std::size_t more = std::min<std::size_t>(extra, 4), moreInX = std::min<std::size_t>(more, 2);
+            extra -= more;
+            const int x = kByDigits[moreInX], y = kByDigits[more - moreInX];
+            squares.rects.push_back({float(x), float(y), 1, 1});
+            squares.text += std::to_string(x) + " " + std::to_string(y) + " 1 1 re\nf\n";
+        }
     }
-    page.setContent();
-    // The difference of two such texts is more than a failure can print.
-    const std::string source = pageSource(save());
-    EXPECT_EQ(source.size(), expected.size());
-    EXPECT_TRUE(source == expected) << "they differ from byte "
-                                    << std::ranges::mismatch(source, expected).in1 - source.begin();
+    return squares;
+}
+
+// A long page is compressed in pieces of a mebibyte as it is written, and the last piece may be of any length: part of
+// one, exactly one, or more than one.
+TEST_F(Content, AContentStreamOfManyMegabytesComesBackWhole) {
+    constexpr std::size_t kPiece = 1 << 20, kSpare = 2 * 17;
+    std::vector<std::string> expected;
+    for (const std::size_t pieces : {1, 2, 3}) {
+        for (const std::size_t end : {pieces * kPiece - 1, pieces * kPiece, pieces * kPiece + 1}) {
+            // The pieces before the last end on a boundary where there is room after it.
+            std::vector<std::size_t> ends;
+            for (std::size_t boundary = kPiece; boundary + kSpare <= end; boundary += kPiece) ends.push_back(boundary);
+            ends.push_back(end);
+            Squares squares = squaresEndingAt(ends);
+            const host::Page page = addPage();
+            const host::PageContent content = page.acquireContent();
+            for (const auto& rect : squares.rects) drawRect(content, rect, rgb(1, 0, 0));
+            page.setContent();
+            expected.push_back(std::move(squares.text));
+        }
+    }
+    PdfFile file(save());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string source = decodedData(file.at("Root/Pages/Kids/" + std::to_string(i) + "/Contents"));
+        EXPECT_EQ(source.size(), expected[i].size());
+        // The difference of two such texts is more than a failure can print.
+        EXPECT_TRUE(source == expected[i]) << expected[i].size() << " bytes differ from byte "
+                                           << std::ranges::mismatch(source, expected[i]).in1 - source.begin();
+    }
 }
 
 TEST_F(Content, OnlyAPageWithTransparencyNeedsAGroup) {

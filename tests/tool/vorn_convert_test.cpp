@@ -514,7 +514,11 @@ TEST_F(Tool, EveryShortageOfMemoryEndsInOneLineThatSaysSo) {
     const std::size_t started =
         smallestLimit(4096, [](std::size_t limit) { return runUnder(limit, {"--help"}, "-").status == 0; });
 
-    std::vector<Words> inputs{{"--comments-as-notes", fReport}, {exampleFile("workbook")}};
+    const std::filesystem::path report = sourceDir() / "examples/report";
+    std::vector<Words> inputs{{"--comments-as-notes", fReport},
+                              {exampleFile("workbook")},
+                              {"--job-options", (sourceDir() / "presets/pdfx3.joboptions").string(),
+                               (report / "page1.emf").string(), (report / "page2.emf").string()}};
     if (const auto sound = sharedDir() / "emf/sound/test-040.emf"; std::filesystem::exists(sound))
         inputs.push_back({sound.string()});
     for (const Words& input : inputs) {

@@ -9,6 +9,7 @@
 #include "standins/suite/qw/harfbuzz.h"
 #include "standins/suite/qw/substitutions.h"
 #include "standins/suite/qw/unicode.h"
+#include "standins/suite/vusk/shortage.h"
 
 namespace qw {
 namespace {
@@ -96,6 +97,8 @@ struct Pen {
 hb_draw_funcs_t* penFunctions() {
     static const auto functions = [] {
         Owned<hb_draw_funcs_t, hb_draw_funcs_destroy> made(hb_draw_funcs_create());
+        // What HarfBuzz gives where it could not allocate is already immutable, and would draw nothing for good.
+        requireAllocated(!hb_draw_funcs_is_immutable(made.get()));
         constexpr auto moveTo = [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
             const auto& [sink, scale] = *static_cast<Pen*>(data);
             sink.moveTo(x * scale, y * scale);
@@ -121,6 +124,19 @@ hb_draw_funcs_t* penFunctions() {
     return functions.get();
 }
 
+// HarfBuzz reads these when they are first needed and keeps them with the face for its life, an empty one where it
+// could not allocate; so they are read while the face is made, where a shortage is told.
+void readTablesThatHarfBuzzKeeps(hb_face_t* face, hb_font_t* font) {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(font, ' ', &glyph);
+    hb_font_get_glyph_h_advance(font, 0);
+    hb_glyph_extents_t extents;
+    hb_font_get_glyph_extents(font, 0, &extents);
+    hb_ot_layout_has_glyph_classes(face);
+    hb_ot_layout_has_substitution(face);
+    hb_ot_layout_has_positioning(face);
+}
+
 }  // namespace
 
 struct Face::Tables {
@@ -136,6 +152,7 @@ struct Face::Tables {
         GlyphId glyph = 0;
     };
     std::array<Mapping, 256> recentMappings;
+    std::vector<std::pair<hb_segment_properties_t, Owned<hb_shape_plan_t, hb_shape_plan_destroy>>> shapePlans;
 
     char32_t characterOf(GlyphId glyph) {
         if (!characters) readCharacters();
@@ -192,25 +209,35 @@ struct Face::Tables {
 };
 
 std::shared_ptr<const Face> Face::fromFile(const std::string& utf8Path, unsigned index) {
-    return fromBlob(HbBlob(hb_blob_create_from_file(utf8Path.c_str())).get(), index);
+    const HbBlob file(vusk::unlessShortOfMemory([&] { return hb_blob_create_from_file_or_fail(utf8Path.c_str()); }));
+    return file ? fromBlob(file.get(), index) : nullptr;
 }
 
 std::shared_ptr<const Face> Face::fromBytes(std::span<const std::byte> bytes, unsigned index) {
-    const HbBlob copy(hb_blob_create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
-                                     HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr));
+    const HbBlob copy(hb_blob_create_or_fail(reinterpret_cast<const char*>(bytes.data()),
+                                             static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_DUPLICATE, nullptr,
+                                             nullptr));
+    requireAllocated(copy != nullptr);
     return fromBlob(copy.get(), index);
 }
 
+// A face is kept for as long as the library, and HarfBuzz takes a table that it could not allocate for one that the
+// font lacks, so no face is made while an allocation fails.
 std::shared_ptr<const Face> Face::fromBlob(hb_blob_t* blob, unsigned index) {
-    if (index >= hb_face_count(blob)) return nullptr;
-    auto tables = std::make_unique<Tables>();
-    tables->face.reset(hb_face_create(blob, index));
-    hb_face_t* face = tables->face.get();
-    const bool hasOutlines = FaceTable(face, "glyf").size() != 0 || FaceTable(face, "CFF ").size() != 0;
-    if (!hasOutlines || hb_face_get_glyph_count(face) == 0) return nullptr;
-    tables->font.reset(hb_font_create(face));
-    tables->emsPerUnit = 1.0 / hb_face_get_upem(face);
-    return std::shared_ptr<const Face>(new Face(std::move(tables)));
+    return vusk::unlessAnyAllocationFailed([&]() -> std::shared_ptr<const Face> {
+        if (index >= hb_face_count(blob)) return nullptr;
+        auto tables = std::make_unique<Tables>();
+        tables->face.reset(hb_face_create(blob, index));
+        hb_face_t* face = tables->face.get();
+        requireAllocated(face != hb_face_get_empty());
+        const bool hasOutlines = FaceTable(face, "glyf").size() != 0 || FaceTable(face, "CFF ").size() != 0;
+        if (!hasOutlines || hb_face_get_glyph_count(face) == 0) return nullptr;
+        tables->font.reset(hb_font_create(face));
+        requireAllocated(tables->font.get() != hb_font_get_empty());
+        tables->emsPerUnit = 1.0 / hb_face_get_upem(face);
+        readTablesThatHarfBuzzKeeps(face, tables->font.get());
+        return std::shared_ptr<const Face>(new Face(std::move(tables)));
+    });
 }
 
 Face::Face(std::unique_ptr<Tables> tables)
@@ -222,6 +249,19 @@ Face::Face(std::unique_ptr<Tables> tables)
 Face::~Face() = default;
 
 hb_face_t* Face::harfBuzzFace() const { return fTables->face.get(); }
+
+// HarfBuzz's own cache of plans would keep one that it made short of memory, with features missing.
+hb_shape_plan_t* Face::shapePlan(const hb_segment_properties_t& properties) const {
+    for (const auto& [known, plan] : fTables->shapePlans) {
+        if (hb_segment_properties_equal(&known, &properties)) return plan.get();
+    }
+    Owned<hb_shape_plan_t, hb_shape_plan_destroy> plan = vusk::unlessAnyAllocationFailed([&] {
+        return Owned<hb_shape_plan_t, hb_shape_plan_destroy>(
+            hb_shape_plan_create(harfBuzzFace(), &properties, nullptr, 0, nullptr));
+    });
+    requireAllocated(plan.get() != hb_shape_plan_get_empty());
+    return fTables->shapePlans.emplace_back(properties, std::move(plan)).second.get();
+}
 
 std::u16string Face::familyName() const { return readName(harfBuzzFace(), HB_OT_NAME_ID_FONT_FAMILY); }
 

@@ -11,6 +11,8 @@
 
 struct hb_blob_t;
 struct hb_face_t;
+struct hb_segment_properties_t;
+struct hb_shape_plan_t;
 
 namespace qw {
 
@@ -88,6 +90,8 @@ public:
     std::vector<GlyphId> closure(std::span<const GlyphId> glyphs) const;
 
     hb_face_t* harfBuzzFace() const;
+    // How text of this script, direction and language is shaped in the face; kept with it.
+    hb_shape_plan_t* shapePlan(const hb_segment_properties_t& properties) const;
 
 private:
     struct Tables;

@@ -52,9 +52,7 @@ Cut wholeOf(const Face& face) {
 
 std::vector<std::byte> copyOf(std::span<const std::byte> bytes) { return {bytes.begin(), bytes.end()}; }
 
-}  // namespace
-
-FontProgram makeFontProgram(const Face& face, const std::set<GlyphId>& glyphs) {
+FontProgram programOf(const Face& face, const std::set<GlyphId>& glyphs) {
     Cut cut = face.rights() == EmbeddingRights::Subset ? subsetOf(face, glyphs) : Cut();
     const bool isSubset = cut.face != nullptr;
     if (!isSubset) cut = wholeOf(face);
@@ -68,6 +66,14 @@ FontProgram makeFontProgram(const Face& face, const std::set<GlyphId>& glyphs) {
         for (auto& [glyph, selector] : cut.newIds) selector = cids[selector];
     }
     return {copyOf(cff.bytes()), isSubset, std::move(cut.newIds)};
+}
+
+}  // namespace
+
+FontProgram makeFontProgram(const Face& face, const std::set<GlyphId>& glyphs) {
+    // HarfBuzz leaves out what it could not allocate for, of the glyphs, the tables and the file, or gives up on the
+    // subset; the program is not to be made of less than the font.
+    return vusk::unlessAnyAllocationFailed([&] { return programOf(face, glyphs); });
 }
 
 }  // namespace qw

@@ -44,13 +44,13 @@ std::shared_ptr<const Face> findInstalled(FontRequest request) {
 }  // namespace
 
 vusk::Ref<Font> FontSet::find(const FontRequest& request) {
-    const auto [entry, isNew] = fFonts.try_emplace(normalised(request));
-    if (isNew) {
-        auto face = findSupplied(entry->first);
-        if (!face) face = findInstalled(entry->first);
-        if (face) entry->second = vusk::make<Font>(entry->first, std::move(face));
-    }
-    return entry->second;
+    FontRequest wanted = normalised(request);
+    if (const auto known = fFonts.find(wanted); known != fFonts.end()) return known->second;
+    // Kept only once it is known, so that a face that could not be found for want of memory is looked for again.
+    auto face = findSupplied(wanted);
+    if (!face) face = findInstalled(wanted);
+    vusk::Ref<Font> font = face ? vusk::make<Font>(wanted, std::move(face)) : nullptr;
+    return fFonts.emplace(std::move(wanted), std::move(font)).first->second;
 }
 
 std::vector<MappedCharacter> FontSet::map(const vusk::Ref<Font>& font, std::u16string_view text) {

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "standins/suite/qw/table_reader.h"
+#include "standins/suite/vusk/shortage.h"
 
 namespace qw {
 
@@ -34,14 +35,15 @@ inline std::span<const std::byte> bytesOf(hb_blob_t* blob) {
     return std::as_bytes(std::span(data, size));
 }
 
-// One table of a face; empty when the face has none.
+// One table of a face; empty when the face has none, and a shortage of memory is thrown.
 class FaceTable : public TableReader {
 public:
     FaceTable(hb_face_t* face, const char* tag)
-        : FaceTable(hb_face_reference_table(face, hb_tag_from_string(tag, 4))) {}
+        : FaceTable(vusk::unlessAnyAllocationFailed(
+              [&] { return HbBlob(hb_face_reference_table(face, hb_tag_from_string(tag, 4))); })) {}
 
 private:
-    explicit FaceTable(hb_blob_t* blob) : TableReader(bytesOf(blob)), fBlob(blob) {}
+    explicit FaceTable(HbBlob blob) : TableReader(bytesOf(blob.get())), fBlob(std::move(blob)) {}
 
     HbBlob fBlob;
 };

@@ -37,14 +37,18 @@ void shareText(ShapedWord& word, std::span<const hb_glyph_info_t> glyphs, std::u
 
 ShapedWord shape(const Face& face, std::u16string_view text) {
     const HbFont font(hb_font_create(face.harfBuzzFace()));
+    requireAllocated(font.get() != hb_font_get_empty());
     const Owned<hb_buffer_t, hb_buffer_destroy> owner(hb_buffer_create());
     hb_buffer_t* buffer = owner.get();
     const std::vector<std::uint16_t> units(text.begin(), text.end());
     hb_buffer_add_utf16(buffer, units.data(), static_cast<int>(units.size()), 0, -1);
     hb_buffer_set_language(buffer, hb_language_from_string("und", -1));  // Or the locale would choose the glyphs.
     hb_buffer_guess_segment_properties(buffer);
-    hb_shape(font.get(), buffer, nullptr, 0);
-    requireAllocated(hb_buffer_allocation_successful(buffer));
+    hb_segment_properties_t properties;
+    hb_buffer_get_segment_properties(buffer, &properties);
+    // Where memory ran short, the shaper may not run and the buffer keep the characters.
+    const bool shaped = hb_shape_plan_execute(face.shapePlan(properties), font.get(), buffer, nullptr, 0);
+    requireAllocated(shaped && hb_buffer_allocation_successful(buffer));
 
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
@@ -88,7 +92,9 @@ void shapeWords(std::vector<MappedCharacter>& mapped, std::u16string_view text) 
             words.insert(words.end(), next, end);
         } else {
             word.unitCount = letters.size();
-            word.shaped = std::make_shared<const ShapedWord>(shape(word.font->face(), letters));
+            // A table that HarfBuzz could not allocate for is one that the font lacks, and the word is shaped without.
+            word.shaped = std::make_shared<const ShapedWord>(
+                vusk::unlessAnyAllocationFailed([&] { return shape(word.font->face(), letters); }));
         }
         next = end;
     }

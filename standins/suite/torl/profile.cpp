@@ -4,13 +4,20 @@
 
 #include <new>
 
+#include "standins/suite/vusk/shortage.h"
+#include "standins/suite/zyn/little_cms.h"
+
 namespace torl {
 namespace {
 
 using OpenProfile = std::unique_ptr<void, decltype(&cmsCloseProfile)>;
 
+// Null for bytes that are not a profile; a shortage of memory is thrown.
 OpenProfile openProfile(std::span<const std::uint8_t> bytes) {
-    return {cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size())), cmsCloseProfile};
+    return {vusk::unlessShortOfMemory([&] {
+                return cmsOpenProfileFromMemTHR(zyn::littleCms(), bytes.data(), cmsUInt32Number(bytes.size()));
+            }),
+            cmsCloseProfile};
 }
 
 cmsUInt32Number pixelFormat(Family family) {
@@ -19,7 +26,7 @@ cmsUInt32Number pixelFormat(Family family) {
 
 }  // namespace
 
-ProfileLink::ProfileLink(void* transform) : fTransform(transform, cmsDeleteTransform) {}
+ProfileLink::ProfileLink(Transform transform) : fTransform(std::move(transform)) {}
 
 void ProfileLink::convert(const std::uint8_t* source, std::uint8_t* target, int count) const {
     cmsDoTransform(fTransform.get(), source, target, cmsUInt32Number(count));
@@ -47,12 +54,15 @@ const ProfileLink* Profile::linkFrom(const Profile& source) {
     // Both opened once already, so only a shortage of memory stops them now; that is not kept as the answer.
     const OpenProfile from = openProfile(source.fBytes), to = openProfile(fBytes);
     if (!from || !to) throw std::bad_alloc();
-    const cmsHTRANSFORM transform =
-        cmsCreateTransform(from.get(), pixelFormat(source.fFamily), to.get(), pixelFormat(fFamily),
-                           cmsUInt32Number(fIntent), cmsFLAGS_BLACKPOINTCOMPENSATION);
-    std::unique_ptr<ProfileLink>& link = fLinks[source.id()];
-    if (transform) link = std::make_unique<ProfileLink>(transform);
-    return link.get();
+    // Little CMS makes the transform without an optimisation that it could not allocate for, to other numbers.
+    ProfileLink::Transform transform = vusk::unlessAnyAllocationFailed([&] {
+        return ProfileLink::Transform(
+            cmsCreateTransformTHR(zyn::littleCms(), from.get(), pixelFormat(source.fFamily), to.get(),
+                                  pixelFormat(fFamily), cmsUInt32Number(fIntent), cmsFLAGS_BLACKPOINTCOMPENSATION),
+            cmsDeleteTransform);
+    });
+    auto link = transform ? std::make_unique<ProfileLink>(std::move(transform)) : nullptr;
+    return fLinks.emplace(source.id(), std::move(link)).first->second.get();
 }
 
 }  // namespace torl

@@ -16,12 +16,14 @@ using Family = vorn::TORLColorFamily;
 // Converts 8-bit pixels from one profile to another.
 class ProfileLink {
 public:
-    explicit ProfileLink(void* transform);
+    using Transform = std::unique_ptr<void, void (*)(void*)>;
+
+    explicit ProfileLink(Transform transform);
 
     void convert(const std::uint8_t* source, std::uint8_t* target, int count) const;
 
 private:
-    std::unique_ptr<void, void (*)(void*)> fTransform;
+    Transform fTransform;
 };
 
 // An ICC profile, with the intent by which colours are converted into it.

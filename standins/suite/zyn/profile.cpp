@@ -16,6 +16,8 @@
 
 #include "platform/file.h"
 #include "platform/text.h"
+#include "standins/suite/vusk/shortage.h"
+#include "standins/suite/zyn/little_cms.h"
 
 namespace zyn {
 namespace {
@@ -36,14 +38,14 @@ Answer made(Answer answer) {
 }
 
 void writeText(cmsHPROFILE profile, cmsTagSignature tag, const char* text) {
-    const std::unique_ptr<cmsMLU, Deleter<cmsMLUfree>> localised(made(cmsMLUalloc(nullptr, 1)));
+    const std::unique_ptr<cmsMLU, Deleter<cmsMLUfree>> localised(made(cmsMLUalloc(littleCms(), 1)));
     made(cmsMLUsetASCII(localised.get(), cmsNoLanguage, cmsNoCountry, text));
     made(cmsWriteTag(profile, tag, localised.get()));
 }
 
 std::string makeSRGBBytes() {
-    const OpenProfile model(made(cmsCreate_sRGBProfile()));
-    const OpenProfile profile(made(cmsCreateProfilePlaceholder(nullptr)));
+    const OpenProfile model(made(cmsCreate_sRGBProfileTHR(littleCms())));
+    const OpenProfile profile(made(cmsCreateProfilePlaceholder(littleCms())));
     cmsSetProfileVersion(profile.get(), 2.1);
     cmsSetDeviceClass(profile.get(), cmsSigDisplayClass);
     cmsSetColorSpace(profile.get(), cmsSigRgbData);
@@ -60,7 +62,7 @@ std::string makeSRGBBytes() {
     cmsUInt16Number samples[256];
     for (std::size_t i = 0; i < std::size(samples); ++i) samples[i] = cmsEvalToneCurve16(curve, i * 257);
     const std::unique_ptr<cmsToneCurve, Deleter<cmsFreeToneCurve>> table(
-        made(cmsBuildTabulatedToneCurve16(nullptr, std::size(samples), samples)));
+        made(cmsBuildTabulatedToneCurve16(littleCms(), std::size(samples), samples)));
     made(cmsWriteTag(profile.get(), cmsSigRedTRCTag, table.get()));
     made(cmsLinkTag(profile.get(), cmsSigGreenTRCTag, cmsSigRedTRCTag));
     made(cmsLinkTag(profile.get(), cmsSigBlueTRCTag, cmsSigRedTRCTag));
@@ -85,7 +87,8 @@ std::vector<fs::path> profileFolders() {
 }
 
 // Adds what the folder and the folders in it hold, but not what a link to a folder leads to; skips a folder that
-// cannot be read. The standard library's directory iterators end the program when memory runs out while they step.
+// cannot be read, unless memory ran out. The standard library's directory iterators end the program when memory runs
+// out while they step.
 void addEntriesOf(const fs::path& folder, std::vector<fs::path>& entries) {
     std::vector<fs::path> subfolders;
 #ifdef _WIN32
@@ -95,7 +98,11 @@ void addEntriesOf(const fs::path& folder, std::vector<fs::path>& entries) {
     WIN32_FIND_DATAW found;
     const HANDLE first =
         FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-    if (first == INVALID_HANDLE_VALUE) return;
+    if (first == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY) throw std::bad_alloc();
+        return;
+    }
     const std::unique_ptr<void, Close> search(first);
     do {
         const std::wstring_view name = found.cFileName;
@@ -108,7 +115,7 @@ void addEntriesOf(const fs::path& folder, std::vector<fs::path>& entries) {
     struct Close {
         void operator()(DIR* stream) const { closedir(stream); }
     };
-    const std::unique_ptr<DIR, Close> stream(opendir(folder.c_str()));
+    const std::unique_ptr<DIR, Close> stream(vusk::unlessShortOfMemory([&] { return opendir(folder.c_str()); }));
     if (!stream) return;
     while (const dirent* entry = readdir(stream.get())) {
         const std::string_view name = entry->d_name;
@@ -135,13 +142,19 @@ std::vector<fs::path> profileFiles() {
     return files;
 }
 
-// Reads no more of the file than that: a printer's profile has megabytes.
+// Reads no more of the file than that: a printer's profile has megabytes. Empty for a file that is not a profile or
+// has no description, and a shortage while reading it is thrown: it would otherwise hide the profile.
 std::optional<std::string> descriptionIn(const std::u16string& path) {
-    vorn::platform::File file = vorn::platform::openFile(path, "rb");
-    const OpenProfile profile(file ? cmsOpenProfileFromStream(file.release(), "r") : nullptr);
+    vorn::platform::File file = vusk::unlessShortOfMemory([&] { return vorn::platform::openFile(path, "rb"); });
+    if (!file) return std::nullopt;
+    const OpenProfile profile(
+        vusk::unlessShortOfMemory([&] { return cmsOpenProfileFromStreamTHR(littleCms(), file.release(), "r"); }));
     wchar_t wide[256] = {};
-    if (!profile || !cmsGetProfileInfo(profile.get(), cmsInfoDescription, "en", "US", wide, sizeof wide))
+    if (!profile || !vusk::unlessShortOfMemory([&] {
+            return cmsGetProfileInfo(profile.get(), cmsInfoDescription, "en", "US", wide, sizeof wide);
+        })) {
         return std::nullopt;
+    }
     return vorn::platform::toUtf8(std::u16string(wide, std::ranges::find(wide, L'\0')));
 }
 
@@ -153,7 +166,7 @@ struct Installed {
     // Null when the file cannot be read any more.
     const Profile* profile() {
         if (loaded) return &*loaded;
-        const auto bytes = vorn::platform::readFile(path);
+        const auto bytes = vusk::unlessShortOfMemory([&] { return vorn::platform::readFile(path); });
         if (!bytes || bytes->size() < kHeaderSize) return nullptr;
         return &loaded.emplace(description, std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     }

@@ -10,6 +10,7 @@
 
 #include "platform/text.h"
 #include "standins/suite/qw/harfbuzz.h"
+#include "standins/suite/vusk/shortage.h"
 
 namespace qw {
 namespace {
@@ -53,17 +54,17 @@ const char* languageOf(std::uint8_t charSet) {
     }
 }
 
-FcConfig* loadConfig() {
+using Config = Owned<FcConfig, FcConfigDestroy>;
+
+Config loadConfig() {
     // Fontconfig keeps state for the whole process, which would be lost if it were unloaded along with this library.
     dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 
     // The usual way in also parses every configuration file that is not in use, which takes as long again.
     requireHeadroom();
-    Owned<FcConfig, FcConfigDestroy> config(allocated(FcConfigCreate()));
-    if (FcConfigParseAndLoad(config.get(), nullptr, FcTrue) && FcConfigBuildFonts(config.get())) {
-        return config.release();
-    }
-    return allocated(FcInitLoadConfigAndFonts());
+    Config config(allocated(FcConfigCreate()));
+    if (FcConfigParseAndLoad(config.get(), nullptr, FcTrue) && FcConfigBuildFonts(config.get())) return config;
+    return Config(allocated(FcInitLoadConfigAndFonts()));
 }
 
 class Catalogue {
@@ -72,11 +73,14 @@ public:
     std::span<FcPattern* const> candidatesFor(const FontRequest& request) {
         auto entry = fCandidates.find(request);
         if (entry == fCandidates.end()) {
-            FcResult result = FcResultMatch;
-            const Pattern pattern = patternFor(request);
-            requireHeadroom();
-            Candidates sorted(FcFontSort(fConfig.get(), pattern.get(), FcFalse, nullptr, &result));
-            found(result);
+            Candidates sorted = vusk::unlessAnyAllocationFailed([&] {
+                FcResult result = FcResultMatch;
+                const Pattern pattern = patternFor(request);
+                requireHeadroom();
+                Candidates sorted(FcFontSort(fConfig.get(), pattern.get(), FcFalse, nullptr, &result));
+                found(result);
+                return sorted;
+            });
             entry = fCandidates.emplace(request, std::move(sorted)).first;
         }
         if (!entry->second) return {};
@@ -90,9 +94,11 @@ public:
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
         index &= 0xFFFF;  // The upper half names an instance of a variable font; only its default one is used.
 
-        const auto [entry, isNew] = fFaces.try_emplace({reinterpret_cast<const char*>(file), index});
-        if (isNew) entry->second = Face::fromFile(entry->first.first, index);
-        return entry->second;
+        std::pair<std::string, int> key(reinterpret_cast<const char*>(file), index);
+        if (const auto known = fFaces.find(key); known != fFaces.end()) return known->second;
+        // Kept only once it is known, so that a face that could not be loaded for want of memory is tried again.
+        auto face = Face::fromFile(key.first, index);
+        return fFaces.emplace(std::move(key), std::move(face)).first->second;
     }
 
 private:
@@ -112,7 +118,8 @@ private:
         return pattern;
     }
 
-    Owned<FcConfig, FcConfigDestroy> fConfig{loadConfig()};
+    // Fontconfig passes over a font or a folder that it could not read for want of memory, and what it found is kept.
+    Config fConfig{vusk::unlessAnyAllocationFailed(loadConfig)};
     std::map<FontRequest, Candidates> fCandidates;
     std::map<std::pair<std::string, int>, std::shared_ptr<const Face>> fFaces;
 };
