@@ -6,7 +6,7 @@ shopt -s inherit_errexit
 here=$(cd "$(dirname "$0")" && pwd)
 triplet=x86_64-w64-mingw32
 
-recipe=1 # Count up when a change here changes what is built.
+recipe=2 # Count up when a change here changes what is built.
 
 # The native packages say which releases Debian has. A new one of them, or of the compiler, gets a new folder.
 versions=$(dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
@@ -48,7 +48,7 @@ build_lcms() {
     printf '%s\0' lcms2-*/src/*.c | xargs -0 -P "$jobs" -I{} \
         sh -c '"$0" -O2 -I"$1" -c "$2" -o "build-lcms/$(basename "$2").o"' $triplet-gcc-posix lcms2-*/include {}
     $triplet-ar rcs "$prefix/lib/liblcms2.a" build-lcms/*.o
-    cp lcms2-*/include/lcms2.h "$prefix/include"
+    cp lcms2-*/include/lcms2.h lcms2-*/include/lcms2_plugin.h "$prefix/include"
 }
 
 build_harfbuzz() {

@@ -1,20 +1,14 @@
 #include "standins/suite/zyn/little_cms.h"
 
-#include <memory>
-#include <new>
-
-// Where Little CMS is built without its plugin header, its own locks serve.
-#if __has_include(<lcms2_plugin.h>)
 #include <lcms2_plugin.h>
 
+#include <memory>
 #include <mutex>
-#define ZYN_HAS_LOCKS 1
-#endif
+#include <new>
 
 namespace zyn {
 namespace {
 
-#ifdef ZYN_HAS_LOCKS
 std::mutex* mutexOf(void* lock) { return static_cast<std::mutex*>(lock); }
 
 cmsPluginMutex gLocks = {
@@ -31,9 +25,6 @@ cmsPluginMutex gLocks = {
         },
 };
 void* const gPlugins = &gLocks;
-#else
-void* const gPlugins = nullptr;
-#endif
 
 struct DeleteContext {
     void operator()(cmsContext context) const { cmsDeleteContext(context); }
