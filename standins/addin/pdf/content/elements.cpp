@@ -1,9 +1,12 @@
 #include "standins/addin/pdf/content/elements.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <span>
+#include <vector>
 
 #include "standins/addin/pdf/objects/fixed.h"
 #include "standins/addin/pdf/objects/position.h"
@@ -64,55 +67,90 @@ constexpr char kPackedHex = '\x01';
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::size_t kMostPackedBytes = 255;
 
-// The number of hex digits that start `text` and close with '>', or 0.
-std::size_t hexStringAt(std::string_view text) {
-    const std::size_t digits = std::min(text.find_first_not_of(kHexDigits), 2 * kMostPackedBytes);
-    const bool closed = digits < text.size() && text[digits] == '>';
-    return closed && digits % 2 == 0 ? digits : 0;
-}
-
-const std::string& packed(std::string_view text) {
-    static std::string out;
-    out.clear();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t digits = text[at] == '<' ? hexStringAt(text.substr(at + 1)) : 0;
-        if (digits == 0) {
-            out += text[at];
-            if (text[at] == kPackedHex) out += '\0';
-            continue;
-        }
-        out += kPackedHex;
-        out += static_cast<char>(digits / 2);
-        for (std::size_t digit = at + 1; digit < at + 1 + digits; digit += 2) {
-            out += static_cast<char>(kHexDigits.find(text[digit]) << 4 | kHexDigits.find(text[digit + 1]));
-        }
-        at += digits + 1;
+// Each character's value as a hex digit, or -1.
+constexpr auto kDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (std::size_t digit = 0; digit < kHexDigits.size(); ++digit) {
+        values[static_cast<unsigned char>(kHexDigits[digit])] = static_cast<std::int8_t>(digit);
     }
-    return out;
+    return values;
+}();
+
+// Each byte's two hex digits.
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t byte = 0; byte < pairs.size(); ++byte)
+        pairs[byte] = {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+    return pairs;
+}();
+
+// Room for `size` characters, kept from one call to the next: every run is packed as it is made and unpacked as its
+// page is written, so both write their characters into it one by one.
+char* scratch(std::size_t size) {
+    static std::vector<char> room;
+    if (room.size() <= size) room.resize(size + 1);
+    return room.data();
 }
 
-std::string unpacked(std::string_view text) {
-    std::string out;
-    out.reserve(2 * text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != kPackedHex) {
-            out += text[at];
+// No longer than twice the text, where every character is a marker.
+std::string_view packed(std::string_view text) {
+    char* const start = scratch(2 * text.size());
+    char* out = start;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        const char c = *at++;
+        if (c == kPackedHex) {
+            *out++ = kPackedHex;
+            *out++ = '\0';
             continue;
         }
-        const auto count = static_cast<unsigned char>(text[++at]);
+        *out++ = c;
+        if (c != '<') continue;
+
+        // A string is packed when it closes after an even number of digits, of which there are no more than fit.
+        std::size_t count = 0;
+        for (; count < kMostPackedBytes && end - at >= 2 * static_cast<std::ptrdiff_t>(count) + 2; ++count) {
+            const int high = kDigitValues[static_cast<unsigned char>(at[2 * count])];
+            const int low = kDigitValues[static_cast<unsigned char>(at[2 * count + 1])];
+            if ((high | low) < 0) break;
+            out[1 + count] = static_cast<char>(high << 4 | low);
+        }
+        const char* const close = at + 2 * count;
+        if (count == 0 || close == end || *close != '>') continue;
+        out[-1] = kPackedHex;
+        out[0] = static_cast<char>(count);
+        out += 1 + count;
+        at = close + 1;
+    }
+    return {start, static_cast<std::size_t>(out - start)};
+}
+
+// No longer than twice the packed text, where every character starts a string of one byte.
+void writeUnpacked(std::string_view text, Syntax& syntax) {
+    char* const start = scratch(2 * text.size());
+    char* out = start;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        const char c = *at++;
+        if (c != kPackedHex) {
+            *out++ = c;
+            continue;
+        }
+        const auto count = static_cast<unsigned char>(*at++);
         if (count == 0) {
-            out += kPackedHex;
+            *out++ = kPackedHex;
             continue;
         }
-        out += '<';
-        for (const char byte : text.substr(at + 1, count)) {
-            out += kHexDigits[static_cast<unsigned char>(byte) >> 4];
-            out += kHexDigits[static_cast<unsigned char>(byte) & 0xF];
+        *out++ = '<';
+        for (const char* const last = at + count; at != last; ++at) {
+            const auto pair = kDigitPairs[static_cast<unsigned char>(*at)];
+            *out++ = pair[0];
+            *out++ = pair[1];
         }
-        out += '>';
-        at += count;
+        *out++ = '>';
     }
-    return out;
+    syntax.raw({start, static_cast<std::size_t>(out - start)});
 }
 
 }  // namespace
@@ -164,7 +202,9 @@ TextRun::TextRun(const HostTextRun& run, const HostGraphicsState& state, std::ui
 
 double TextRun::size() const { return sizeOf(matrix); }
 
-std::string TextRun::showing() const { return unpacked({reinterpret_cast<const char*>(this + 1), packedShowingSize}); }
+void TextRun::writeShowing(Syntax& out) const {
+    writeUnpacked({reinterpret_cast<const char*>(this + 1), packedShowingSize}, out);
+}
 
 bool TextRun::isStroked() const {
     return renderMode == HostRenderMode::Stroke || renderMode == HostRenderMode::FillAndStroke;
