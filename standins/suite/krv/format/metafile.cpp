@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace krv {
 namespace {
@@ -67,20 +68,53 @@ private:
     bool fOnlyModes = true, fOnlyCommentsOrModes = true, fDraws = false;
 };
 
-// Reads the records one after the other into one buffer, and hands `parse` the type and the fields of each up to
-// the end-of-file record. `use` comes after each, and stops the walk when it answers false. Throws `Refusal`, naming
-// the record, for one that is damaged. True when the walk reached the end.
+// Records up to this size are read with their neighbours, a piece of the file at a time, and parsed where they lie.
+constexpr std::size_t kPieceSize = 64 * 1024;
+
+// The file, read a piece at a time so that a page of small records takes few reads.
+class Pieces {
+public:
+    Pieces(std::uint64_t size, const ReadBytes& read) : fSize(size), fRead(read) {}
+
+    // Up to `count` bytes from `offset` on, no more than a piece, and fewer where the file ends. They last until the
+    // next call.
+    Bytes at(std::uint64_t offset, std::size_t count) {
+        if (offset < fStart || offset - fStart + count > fLength) load(offset);
+        return Bytes(fPiece.get() + (offset - fStart), std::min<std::uint64_t>(count, fLength - (offset - fStart)));
+    }
+
+private:
+    void load(std::uint64_t offset) {
+        if (!fPiece) fPiece = std::make_unique_for_overwrite<std::uint8_t[]>(kPieceSize);
+        fStart = offset;
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kPieceSize, fSize - std::min(offset, fSize)));
+        fLength = wanted == 0 ? 0 : std::min(fRead(offset, std::span(fPiece.get(), wanted)), wanted);
+    }
+
+    std::uint64_t fSize;
+    const ReadBytes& fRead;
+    std::unique_ptr<std::uint8_t[]> fPiece;
+    std::uint64_t fStart = 0;
+    std::size_t fLength = 0;
+};
+
+// A record larger than a piece is read into its own buffer, which a bitmap that outlives the record takes along.
+Reader ownRecord(std::uint64_t offset, std::uint32_t size, const ReadBytes& read) {
+    const auto record = std::make_shared<std::vector<std::uint8_t>>(size);
+    record->resize(std::min<std::size_t>(read(offset, std::span(*record)), size));
+    return Reader(Bytes(*record), record);
+}
+
+// Hands `parse` the type and the fields of each record up to the end-of-file record. `use` comes after each, and
+// stops the walk when it answers false. Throws `Refusal`, naming the record, for one that is damaged. True when the
+// walk reached the end.
 template <class Parse, class Use>
 bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use) {
-    auto buffer = std::make_shared<std::vector<std::uint8_t>>();
+    Pieces pieces(size, read);
     for (std::uint64_t offset = 0, number = 1;; ++number) {
-        // A bitmap that outlives its record takes the buffer with it.
-        if (buffer.use_count() > 1) buffer = std::make_shared<std::vector<std::uint8_t>>();
-        std::vector<std::uint8_t>& record = *buffer;
-        record.resize(kFramingSize);
-        if (size - offset < kFramingSize || read(offset, std::span(record)) < kFramingSize)
-            throw Refusal("the metafile is damaged: it is cut short");
-        Reader framing{Bytes(record)};
+        Reader framing(pieces.at(offset, kFramingSize));
+        if (framing.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");
         const RecordType type{framing.u32()};
         const std::uint32_t recordSize = framing.u32();
         try {
@@ -89,10 +123,9 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
             if ((type == RecordType::kHeader) != (number == 1)) throw Refusal("only the first record is the header");
             if (type == RecordType::kEof) return true;
 
-            record.resize(recordSize);
-            const auto body = std::span(record).subspan(kFramingSize);
-            if (read(offset + kFramingSize, body) < body.size()) throw Refusal("it runs past the end of the file");
-            Reader fields(record, buffer);
+            Reader fields =
+                recordSize <= kPieceSize ? Reader(pieces.at(offset, recordSize)) : ownRecord(offset, recordSize, read);
+            if (fields.left() < recordSize) throw Refusal("it runs past the end of the file");
             fields.skip(kFramingSize);
             parse(type, fields);
         } catch (const Refusal& cause) {
