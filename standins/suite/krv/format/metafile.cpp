@@ -140,7 +140,8 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
 
 }  // namespace
 
-Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std::move(read)) {
+Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey)
+    : fSize(size), fRead(std::move(read)) {
     EmfPlusSurvey emfPlus;
     std::uint64_t pixels = 0;
     std::vector<Record> records;
@@ -150,6 +151,7 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std:
     walkRecords(fSize, fRead, parse, [&] {
         for (const Record& record : records) {
             emfPlus.note(record);
+            if (survey) survey(record);
             pixels = std::min(pixels + compressedPixels(record), kUnlimitedPixels);
         }
         records.clear();

@@ -19,9 +19,9 @@ using ReadBytes = std::function<std::size_t(std::uint64_t offset, std::span<std:
 // a time, so that a page costs no more than its largest record, whatever its size.
 class Metafile {
 public:
-    // Reads every record once. Throws `Refusal` for a damaged file, and for one that draws with EMF+ records alone.
-    // `read` must give the same bytes for as long as the metafile is played.
-    Metafile(std::uint64_t size, ReadBytes read);
+    // Reads every record once, and shows each to `survey`. Throws `Refusal` for a damaged file, and for one that draws
+    // with EMF+ records alone. `read` must give the same bytes for as long as the metafile is played.
+    Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey = {});
 
     std::uint64_t size() const { return fSize; }
 
