@@ -70,17 +70,42 @@ private:
 
 // Records up to this size are read with their neighbours, a piece of the file at a time, and parsed where they lie.
 constexpr std::size_t kPieceSize = 64 * 1024;
+// A metafile up to this size is read once and kept with its records, since parsing it again to play it would take as
+// long as the first reading. Its records then take some times its size.
+constexpr std::uint64_t kKeptSize = 1 << 20;
 
-// The file, read a piece at a time so that a page of small records takes few reads.
+using KeptBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// Null when fewer bytes than `size` can be read.
+KeptBytes readWhole(std::uint64_t size, const ReadBytes& read) {
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(size);
+    return size == 0 || read(0, std::span(*bytes)) >= size ? bytes : nullptr;
+}
+
+// The file as the walk reads it: kept whole, or read a piece at a time so that a page of small records takes few reads.
 class Pieces {
 public:
-    Pieces(std::uint64_t size, const ReadBytes& read) : fSize(size), fRead(read) {}
+    Pieces(std::uint64_t size, const ReadBytes& read, KeptBytes whole)
+        : fSize(size), fRead(read), fWhole(std::move(whole)) {}
 
-    // Up to `count` bytes from `offset` on, no more than a piece, and fewer where the file ends. They last until the
-    // next call.
+    // Up to `count` bytes from `offset` on, no more than a piece, and fewer where the file ends. Unless the file is
+    // kept, they last until the next call.
     Bytes at(std::uint64_t offset, std::size_t count) {
+        if (fWhole) {
+            const std::uint64_t start = std::min(offset, fSize);
+            return Bytes(*fWhole).subspan(start).first(std::min<std::uint64_t>(count, fSize - start));
+        }
         if (offset < fStart || offset - fStart + count > fLength) load(offset);
         return Bytes(fPiece.get() + (offset - fStart), std::min<std::uint64_t>(count, fLength - (offset - fStart)));
+    }
+
+    // A record larger than a piece is read into its own buffer, which a bitmap that outlives the record takes along.
+    Reader record(std::uint64_t offset, std::uint32_t size) {
+        if (fWhole) return Reader(at(offset, size), fWhole);
+        if (size <= kPieceSize) return Reader(at(offset, size));
+        const auto record = std::make_shared<std::vector<std::uint8_t>>(size);
+        record->resize(std::min<std::size_t>(fRead(offset, std::span(*record)), size));
+        return Reader(Bytes(*record), record);
     }
 
 private:
@@ -94,24 +119,18 @@ private:
 
     std::uint64_t fSize;
     const ReadBytes& fRead;
+    KeptBytes fWhole;
     std::unique_ptr<std::uint8_t[]> fPiece;
     std::uint64_t fStart = 0;
     std::size_t fLength = 0;
 };
 
-// A record larger than a piece is read into its own buffer, which a bitmap that outlives the record takes along.
-Reader ownRecord(std::uint64_t offset, std::uint32_t size, const ReadBytes& read) {
-    const auto record = std::make_shared<std::vector<std::uint8_t>>(size);
-    record->resize(std::min<std::size_t>(read(offset, std::span(*record)), size));
-    return Reader(Bytes(*record), record);
-}
-
 // Hands `parse` the type and the fields of each record up to the end-of-file record. `use` comes after each, and
 // stops the walk when it answers false. Throws `Refusal`, naming the record, for one that is damaged. True when the
 // walk reached the end.
 template <class Parse, class Use>
-bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use) {
-    Pieces pieces(size, read);
+bool walkRecords(std::uint64_t size, const ReadBytes& read, const KeptBytes& whole, Parse parse, Use use) {
+    Pieces pieces(size, read, whole);
     for (std::uint64_t offset = 0, number = 1;; ++number) {
         Reader framing(pieces.at(offset, kFramingSize));
         if (framing.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");
@@ -123,8 +142,7 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
             if ((type == RecordType::kHeader) != (number == 1)) throw Refusal("only the first record is the header");
             if (type == RecordType::kEof) return true;
 
-            Reader fields =
-                recordSize <= kPieceSize ? Reader(pieces.at(offset, recordSize)) : ownRecord(offset, recordSize, read);
+            Reader fields = pieces.record(offset, recordSize);
             if (fields.left() < recordSize) throw Refusal("it runs past the end of the file");
             fields.skip(kFramingSize);
             parse(type, fields);
@@ -141,20 +159,25 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
 }  // namespace
 
 Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey)
-    : fSize(size), fRead(std::move(read)) {
+    : fSize(size), fRead(std::move(read)), fBytes(size <= kKeptSize ? readWhole(size, fRead) : nullptr) {
     EmfPlusSurvey emfPlus;
     std::uint64_t pixels = 0;
     std::vector<Record> records;
     const auto parse = [&](RecordType type, Reader& fields) {
         type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, records);
     };
-    walkRecords(fSize, fRead, parse, [&] {
-        for (const Record& record : records) {
+    std::size_t noted = 0;
+    walkRecords(fSize, fRead, fBytes, parse, [&] {
+        for (; noted < records.size(); ++noted) {
+            const Record& record = records[noted];
             emfPlus.note(record);
             if (survey) survey(record);
             pixels = std::min(pixels + compressedPixels(record), kUnlimitedPixels);
         }
-        records.clear();
+        if (!fBytes) {
+            records.clear();
+            noted = 0;
+        }
         return true;
     });
 
@@ -162,18 +185,24 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(
     fUndrawableEmfPlus = emfPlus.drawsUnseen();
     if (pixels > kBasePixels + kPixelsPerByte * fSize)
         throw Refusal("the metafile claims far larger bitmaps than a file of its size can hold");
+    if (fBytes) fRecords = std::move(records);
 }
 
 void Metafile::forEachRecord(const std::function<bool(const Record&)>& visit) const {
-    std::vector<Record> records;
-    const auto parse = [&](RecordType type, Reader& fields) {
-        if (type != RecordType::kHeader) parseRecord(type, fields, records);
-    };
-    const bool whole = walkRecords(fSize, fRead, parse, [&] {
-        const bool goesOn = std::ranges::all_of(records, visit);
-        records.clear();
-        return goesOn;
-    });
+    bool whole = true;
+    if (fBytes) {
+        whole = std::ranges::all_of(fRecords, visit);
+    } else {
+        std::vector<Record> records;
+        const auto parse = [&](RecordType type, Reader& fields) {
+            if (type != RecordType::kHeader) parseRecord(type, fields, records);
+        };
+        whole = walkRecords(fSize, fRead, nullptr, parse, [&] {
+            const bool goesOn = std::ranges::all_of(records, visit);
+            records.clear();
+            return goesOn;
+        });
+    }
     if (whole && fUndrawableEmfPlus) visit(record::Undrawable{"EMF+ drawing that has no EMF records beside it"});
 }
 
