@@ -1,5 +1,6 @@
 #include "standins/addin/pdf/content/elements.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -25,40 +26,6 @@ Box unionOfBounds(const auto& elements) {
 double sizeOf(const HostMatrix& matrix) {
     const double size = std::round(std::hypot(matrix.a, matrix.b) * 1000) / 1000;
     return size > 0 && std::isfinite(size) ? size : 1;
-}
-
-// Glyphs on one baseline make one TJ. The pen follows the rounded numbers, so their errors do not add up.
-void showGlyphs(Syntax& out, std::span<const HostGlyph> glyphs, int bytesPerCode, double size) {
-    double pen = 0;
-    float rise = 0;
-    for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
-        if (glyph->y != rise) out.real((rise = glyph->y) * size, 3).op("Ts");
-        out.raw("[");
-        bool inString = false;
-        do {
-            if (const int gap = roundToInteger((glyph->x - pen) * 1000)) {
-                out.raw(std::exchange(inString, false) ? ">" : "").integer(-std::int64_t{gap});
-                pen += gap / 1000.0;
-            }
-            if (!std::exchange(inString, true)) out.raw("<");
-            if (bytesPerCode == 2) out.hexByte(static_cast<unsigned char>(glyph->code >> 8));
-            out.hexByte(static_cast<unsigned char>(glyph->code));
-            pen += glyph->width;
-        } while (++glyph != glyphs.end() && glyph->y == rise);
-        out.raw(">]").op("TJ");
-    }
-    if (rise != 0) out.op("0 Ts");
-}
-
-const std::string& showingOf(const HostTextRun& run, int bytesPerCode, double size) {
-    static Syntax out;
-    out.clear();
-    if (run.actualTextLength > 0) {
-        out.raw("/Span<</ActualText").string(encodeTextString({run.actualText, run.actualTextLength})).raw(">>BDC\n");
-    }
-    showGlyphs(out, {run.glyphs, run.glyphCount}, bytesPerCode, size);
-    if (run.actualTextLength > 0) out.op("EMC");
-    return out.text();
 }
 
 // A run's operators are kept with each string of hex digits as its bytes: a marker, their count and the bytes, which
@@ -93,10 +60,8 @@ char* scratch(std::size_t size) {
     return room.data();
 }
 
-// No longer than twice the text, where every character is a marker.
-std::string_view packed(std::string_view text) {
-    char* const start = scratch(2 * text.size());
-    char* out = start;
+// Packs `text` into `out`, which has room for twice its size, where every character is a marker, and gives the end.
+char* packInto(std::string_view text, char* out) {
     const char* const end = text.data() + text.size();
     for (const char* at = text.data(); at != end;) {
         const char c = *at++;
@@ -123,7 +88,103 @@ std::string_view packed(std::string_view text) {
         out += 1 + count;
         at = close + 1;
     }
-    return {start, static_cast<std::size_t>(out - start)};
+    return out;
+}
+
+// The strings of glyph codes that a run shows, packed as they are written rather than written in hex and packed
+// again. Each that fits leaves only its '>' in the text, for what follows to be spaced by, and its marker, count and
+// codes here.
+class GlyphStrings {
+public:
+    void clear() {
+        fPlaces.clear();
+        fPacked.clear();
+    }
+
+    void open(const Syntax& out) {
+        fOpen = fPacked.size();
+        fPlace = out.text().size();
+        fPacked.insert(fPacked.end(), {kPackedHex, '\0'});
+    }
+
+    void add(std::uint16_t code, int bytesPerCode) {
+        if (bytesPerCode == 2) fPacked.push_back(static_cast<char>(code >> 8));
+        fPacked.push_back(static_cast<char>(code));
+    }
+
+    void close(Syntax& out) {
+        const std::size_t count = fPacked.size() - fOpen - 2;
+        if (count <= kMostPackedBytes) {
+            fPacked[fOpen + 1] = static_cast<char>(count);
+            fPlaces.push_back(fPlace);
+        } else {
+            out.raw("<");
+            for (std::size_t i = fOpen + 2; i < fPacked.size(); ++i)
+                out.hexByte(static_cast<unsigned char>(fPacked[i]));
+            fPacked.resize(fOpen);
+        }
+        out.raw(">");
+    }
+
+    // The run's operators in `text`, packed, with the strings in their places.
+    std::string_view pack(std::string_view text) const {
+        char* const start = scratch(2 * text.size() + fPacked.size());
+        char* out = start;
+        std::size_t at = 0;
+        const char* packed = fPacked.data();
+        for (const std::size_t place : fPlaces) {
+            out = packInto(text.substr(at, place - at), out);
+            const std::size_t length = 2 + static_cast<unsigned char>(packed[1]);
+            out = std::copy_n(packed, length, out);
+            packed += length;
+            at = place + 1;
+        }
+        out = packInto(text.substr(at), out);
+        return {start, static_cast<std::size_t>(out - start)};
+    }
+
+private:
+    std::vector<std::size_t> fPlaces;  // Where each stands in the text, at its '>'.
+    std::vector<char> fPacked;
+    std::size_t fOpen = 0, fPlace = 0;  // Of the string that is open.
+};
+
+// Glyphs on one baseline make one TJ. The pen follows the rounded numbers, so their errors do not add up.
+void showGlyphs(Syntax& out, GlyphStrings& strings, std::span<const HostGlyph> glyphs, int bytesPerCode, double size) {
+    double pen = 0;
+    float rise = 0;
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
+        if (glyph->y != rise) out.real((rise = glyph->y) * size, 3).op("Ts");
+        out.raw("[");
+        bool inString = false;
+        do {
+            if (const int gap = roundToInteger((glyph->x - pen) * 1000)) {
+                if (std::exchange(inString, false)) strings.close(out);
+                out.integer(-std::int64_t{gap});
+                pen += gap / 1000.0;
+            }
+            if (!std::exchange(inString, true)) strings.open(out);
+            strings.add(glyph->code, bytesPerCode);
+            pen += glyph->width;
+        } while (++glyph != glyphs.end() && glyph->y == rise);
+        strings.close(out);
+        out.raw("]").op("TJ");
+    }
+    if (rise != 0) out.op("0 Ts");
+}
+
+// The operators that show the run, packed.
+std::string_view packedShowingOf(const HostTextRun& run, int bytesPerCode, double size) {
+    static Syntax out;
+    static GlyphStrings strings;
+    out.clear();
+    strings.clear();
+    if (run.actualTextLength > 0) {
+        out.raw("/Span<</ActualText").string(encodeTextString({run.actualText, run.actualTextLength})).raw(">>BDC\n");
+    }
+    showGlyphs(out, strings, {run.glyphs, run.glyphCount}, bytesPerCode, size);
+    if (run.actualTextLength > 0) out.op("EMC");
+    return strings.pack(out.text());
 }
 
 // No longer than twice the packed text, where every character starts a string of one byte.
@@ -178,7 +239,7 @@ Box Path::unclippedBounds() const {
 }
 
 Ref<TextRun> TextRun::make(const HostTextRun& run, const HostGraphicsState& state) {
-    const std::string_view showing = packed(showingOf(run, expect<Font>(run.font).bytesPerCode, sizeOf(run.matrix)));
+    const std::string_view showing = packedShowingOf(run, expect<Font>(run.font).bytesPerCode, sizeOf(run.matrix));
     require(showing.size() <= UINT32_MAX, "a text run is too long");
     void* memory = ::operator new(sizeof(TextRun) + showing.size());
     std::memcpy(static_cast<std::byte*>(memory) + sizeof(TextRun), showing.data(), showing.size());
