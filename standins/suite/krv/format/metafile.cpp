@@ -99,7 +99,8 @@ public:
         return Bytes(fPiece.get() + (offset - fStart), std::min<std::uint64_t>(count, fLength - (offset - fStart)));
     }
 
-    // A record larger than a piece is read into its own buffer, which a bitmap that outlives the record takes along.
+    // The record of `size` bytes at `offset`, shorter where the file ends. A bitmap that outlives it takes the kept
+    // file along, or the record's own buffer where it is larger than a piece, or else a copy of it.
     Reader record(std::uint64_t offset, std::uint32_t size) {
         if (fWhole) return Reader(at(offset, size), fWhole);
         if (size <= kPieceSize) return Reader(at(offset, size));
