@@ -30,14 +30,14 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const krv::Metafile metafile(size, [=](std::uint64_t offset, std::span<std::uint8_t> into) {
+        const krv::Page page(size, [=](std::uint64_t offset, std::span<std::uint8_t> into) {
             const std::size_t count = std::min<std::size_t>(into.size(), size - offset);
             std::copy_n(data + offset, count, into.begin());
             return count;
         });
         const krv::PlayOptions options{{0, 0, 612, 792}, {96, 96}, false, true};
         krv::Warnings warnings;
-        krv::play(metafile, options, *vusk::make<BlindPort>(), *vusk::make<qw::FontSet>(), warnings);
+        krv::play(page, options, *vusk::make<BlindPort>(), *vusk::make<qw::FontSet>(), warnings);
     } catch (const krv::Refusal&) {
     }
     return 0;

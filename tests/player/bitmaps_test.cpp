@@ -111,6 +111,26 @@ TEST(Player, BitmapsCombineWithThePage) {
     });
 }
 
+// A page of more than a megabyte is read a piece at a time as it plays: a brush's bitmap outlives the piece that held
+// it, and a bitmap larger than a piece comes whole.
+TEST(Player, BitmapsOfALongPageOutliveThePiecesThatItIsReadIn) {
+    const auto afterAMegabyte = [](Drawing drawing) {
+        for (int i = 0; i < 60'000; ++i) drawing(kSaveDc)(kRestoreDc, {-1});
+        return drawing;
+    };
+    const emf::Bitmap green = emf::rgbBitmap(1, 1, [](int, int) { return 0x00FF00; });
+    const Fields place{6, 0, 32, green.info.size(), 32 + green.info.size(), green.bits.size()};
+    Drawing brushed;
+    brushed(kCreateDibPatternBrush, Fields(place).raw(green.info).raw(green.bits));
+    const emf::Bitmap large = emf::rgbBitmap(200, 200, [](int x, int y) { return kQuadrantColors[y / 100][x / 100]; });
+    ASSERT_GT(large.bits.size(), 64 * 1024);
+
+    expectPictures({
+        {"pattern brush", afterAMegabyte(brushed).select(6).cover(), "GGGG GGGG GGGG GGGG"},
+        {"large bitmap", afterAMegabyte({}).stretch(large), kQuadrants},
+    });
+}
+
 TEST(Player, ColoursXoredAroundABlackShapeFillThatShape) {
     enum Mix { kXorPen = 7, kMaskPen = 9, kCopyPen = 13 };
     constexpr std::uint32_t kNearlyRed = 0x2020E0;

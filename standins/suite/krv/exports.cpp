@@ -25,7 +25,7 @@ KrvResult KRVNewParameters(IkrvParameters** parameters) {
 
 KrvResult KRVDescribeStream(IkrvServer_Stream* stream, KrvStreamDescription* description, IkrvParameters* parameters) {
     auto* own = dynamic_cast<krv::Parameters*>(parameters);
-    if (!own || !stream || !own->metafileOf(*stream)) return kKrvFailed;
+    if (!own || !stream || !own->pageOf(*stream)) return kKrvFailed;
     *description = {kEnhancedMetafile};
     return kKrvOk;
 }

@@ -50,15 +50,15 @@ KrvResult Parameters::Set(const char* key, std::uint32_t size, const void* data)
     return kKrvOk;
 }
 
-const Metafile* Parameters::metafileOf(IkrvServer_Stream& stream) {
-    if (std::exchange(fStream, &stream) == &stream) return fMetafile.get();
-    fMetafile.reset();
+const Page* Parameters::pageOf(IkrvServer_Stream& stream) {
+    if (std::exchange(fStream, &stream) == &stream) return fPage.get();
+    fPage.reset();
     try {
-        fMetafile = std::make_unique<Metafile>(stream.GetSize(), readerOf(stream));
+        fPage = std::make_unique<Page>(stream.GetSize(), readerOf(stream));
     } catch (const Refusal& cause) {
         vusk::report(vusk::Severity::Failure, cause.what());
     }
-    return fMetafile.get();
+    return fPage.get();
 }
 
 KrvResult Parser::SetParameters(IkrvParameters* parameters) {
@@ -68,14 +68,14 @@ KrvResult Parser::SetParameters(IkrvParameters* parameters) {
 
 KrvResult Parser::Play(IkrvParameters* given, IkrvServer_Stream* stream, void*) {
     auto* parameters = dynamic_cast<Parameters*>(given);
-    const Metafile* metafile = parameters && stream ? parameters->metafileOf(*stream) : nullptr;
-    if (!metafile) return kKrvFailed;
+    const Page* page = parameters && stream ? parameters->pageOf(*stream) : nullptr;
+    if (!page) return kKrvFailed;
 
-    const PlayOptions options{fPage, resolutionOf(*parameters, metafile->device()),
+    const PlayOptions options{fPage, resolutionOf(*parameters, page->metafile().device()),
                               parameters->has(kKrvKeyPassThroughJPEGImages),
                               parameters->has(kKrvKeyRasterizeAllEmbeddedObjects)};
     try {
-        const Outcome outcome = play(*metafile, options, *fPort, *fFonts, warningsOf(*fFonts));
+        const Outcome outcome = play(*page, options, *fPort, *fFonts, warningsOf(*fFonts));
         return outcome == Outcome::Played ? kKrvOk : kKrvPlayAgainRasterized;
     } catch (const std::exception& failure) {
         // The caller keeps the page whatever the result is, so only an exception stops half a page from being saved.

@@ -57,12 +57,12 @@ public:
 
     // Reads and checks the stream unless it is the one that was read last. Null, with the cause reported, when the
     // page is refused.
-    const Metafile* metafileOf(vorn::IkrvServer_Stream& stream);
+    const Page* pageOf(vorn::IkrvServer_Stream& stream);
 
 private:
     std::map<std::string, std::string, std::less<>> fValues;
     const vorn::IkrvServer_Stream* fStream = nullptr;
-    std::unique_ptr<Metafile> fMetafile;
+    std::unique_ptr<Page> fPage;
 };
 
 class Parser final : public Counted<vorn::IkrvParser> {

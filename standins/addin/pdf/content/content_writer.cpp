@@ -71,7 +71,7 @@ private:
         const HostMatrix& m = run.matrix;
         const double size = run.size();
         writeMatrix({m.a / size, m.b / size, m.c / size, m.d / size, m.e, m.f}, 4).op("Tm");
-        fOut.raw(run.showing());
+        run.writeShowing(fOut);
     }
 
     void writePath(const Path& path) {

@@ -8,6 +8,8 @@
 
 namespace addin::pdf {
 
+class Syntax;
+
 struct Content : ElementOf<HostElementKind::Content> {
     Box bounds() const override;
 
@@ -64,8 +66,8 @@ struct TextRun : ElementOf<HostElementKind::TextRun, Painted> {
     bool isFilled() const;
     // The font size, which the matrix is divided by.
     double size() const;
-    // The operators that show the glyphs, at `size()`. They take a fraction of the room that the glyphs would.
-    std::string showing() const;
+    // Appends the operators that show the glyphs, at `size()`. They take a fraction of the room that the glyphs would.
+    void writeShowing(Syntax& out) const;
 
     Ref<Font> font;
     HostRenderMode renderMode;

@@ -39,6 +39,8 @@ public:
     // Appends to `result` what zlib has made of `data` so far.
     void add(std::string_view data, std::string& result) {
         require(data.size() <= INT32_MAX - fLength, "a stream is too long");
+        // Most streams come in one piece, which then takes no more room than it can need.
+        if (result.empty()) result.resize(deflateBound(&fStream, static_cast<uLong>(data.size())));
         fLength += data.size();
         fStream.next_in = reinterpret_cast<const Bytef*>(data.data());
         fStream.avail_in = static_cast<uInt>(data.size());

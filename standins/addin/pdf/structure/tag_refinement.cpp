@@ -29,7 +29,9 @@ std::string cssLength(std::string points) {
 
 void StyleAttributes::set(HostStyleValue which, std::string_view text) {
     Values changed = *values;
-    changed.at(static_cast<std::size_t>(which)) = text.empty() ? nullptr : &*refinement.fTexts.emplace(text).first;
+    // Not `emplace`, which would make a node for every text that is known already.
+    changed.at(static_cast<std::size_t>(which)) =
+        text.empty() ? nullptr : &*refinement.fTexts.insert(std::string(text)).first;
     values = &*refinement.fValues.insert(changed).first;
 }
 
@@ -37,6 +39,12 @@ void StyleAttributes::setToFaceName(HostStyleValue which, Value fontDictionary) 
     const Font* font = refinement.fDocument.findFont(fontDictionary);
     require(font, "not a font of the document");
     set(which, font->faceName.text());
+}
+
+std::size_t TagRefinement::HashOfValues::operator()(const StyleAttributes::Values& values) const {
+    std::size_t hash = 0;
+    for (const std::string* value : values) hash = hash * 31 + std::hash<const std::string*>{}(value);
+    return hash;
 }
 
 TagRefinement::TagRefinement(Document& document)

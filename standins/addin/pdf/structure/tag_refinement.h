@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -55,9 +54,13 @@ private:
     Value attributeObject(const StyleAttributes::Values& values);
     Name classOf(const StyleAttributes::Values& values);
 
+    struct HashOfValues {
+        std::size_t operator()(const StyleAttributes::Values& values) const;
+    };
+
     Document& fDocument;
     std::unordered_set<std::string> fTexts;
-    std::set<StyleAttributes::Values> fValues;
+    std::unordered_set<StyleAttributes::Values, HashOfValues> fValues;
     std::deque<StyleAttributes> fAttributes;
     // By the element's index among the document's dictionaries: a page may have hundreds of thousands.
     std::vector<StyleAttributes*> fByElement;

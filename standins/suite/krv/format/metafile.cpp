@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace krv {
 namespace {
@@ -67,20 +68,73 @@ private:
     bool fOnlyModes = true, fOnlyCommentsOrModes = true, fDraws = false;
 };
 
-// Reads the records one after the other into one buffer, and hands `parse` the type and the fields of each up to
-// the end-of-file record. `use` comes after each, and stops the walk when it answers false. Throws `Refusal`, naming
-// the record, for one that is damaged. True when the walk reached the end.
+// Records up to this size are read with their neighbours, a piece of the file at a time, and parsed where they lie.
+constexpr std::size_t kPieceSize = 64 * 1024;
+// A metafile up to this size is read once and kept with its records, since parsing it again to play it would take as
+// long as the first reading. Its records then take some times its size.
+constexpr std::uint64_t kKeptSize = 1 << 20;
+
+using KeptBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// Null when fewer bytes than `size` can be read.
+KeptBytes readWhole(std::uint64_t size, const ReadBytes& read) {
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(size);
+    return size == 0 || read(0, std::span(*bytes)) >= size ? bytes : nullptr;
+}
+
+// The file as the walk reads it: kept whole, or read a piece at a time so that a page of small records takes few reads.
+class Pieces {
+public:
+    Pieces(std::uint64_t size, const ReadBytes& read, KeptBytes whole)
+        : fSize(size), fRead(read), fWhole(std::move(whole)) {}
+
+    // Up to `count` bytes from `offset` on, no more than a piece, and fewer where the file ends. Unless the file is
+    // kept, they last until the next call.
+    Bytes at(std::uint64_t offset, std::size_t count) {
+        if (fWhole) {
+            const std::uint64_t start = std::min(offset, fSize);
+            return Bytes(*fWhole).subspan(start).first(std::min<std::uint64_t>(count, fSize - start));
+        }
+        if (offset < fStart || offset - fStart + count > fLength) load(offset);
+        return Bytes(fPiece.get() + (offset - fStart), std::min<std::uint64_t>(count, fLength - (offset - fStart)));
+    }
+
+    // The record of `size` bytes at `offset`, shorter where the file ends. A bitmap that outlives it takes the kept
+    // file along, or the record's own buffer where it is larger than a piece, or else a copy of it.
+    Reader record(std::uint64_t offset, std::uint32_t size) {
+        if (fWhole) return Reader(at(offset, size), fWhole);
+        if (size <= kPieceSize) return Reader(at(offset, size));
+        const auto record = std::make_shared<std::vector<std::uint8_t>>(size);
+        record->resize(std::min<std::size_t>(fRead(offset, std::span(*record)), size));
+        return Reader(Bytes(*record), record);
+    }
+
+private:
+    void load(std::uint64_t offset) {
+        if (!fPiece) fPiece = std::make_unique_for_overwrite<std::uint8_t[]>(kPieceSize);
+        fStart = offset;
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kPieceSize, fSize - std::min(offset, fSize)));
+        fLength = wanted == 0 ? 0 : std::min(fRead(offset, std::span(fPiece.get(), wanted)), wanted);
+    }
+
+    std::uint64_t fSize;
+    const ReadBytes& fRead;
+    KeptBytes fWhole;
+    std::unique_ptr<std::uint8_t[]> fPiece;
+    std::uint64_t fStart = 0;
+    std::size_t fLength = 0;
+};
+
+// Hands `parse` the type and the fields of each record up to the end-of-file record. `use` comes after each, and
+// stops the walk when it answers false. Throws `Refusal`, naming the record, for one that is damaged. True when the
+// walk reached the end.
 template <class Parse, class Use>
-bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use) {
-    auto buffer = std::make_shared<std::vector<std::uint8_t>>();
+bool walkRecords(std::uint64_t size, const ReadBytes& read, const KeptBytes& whole, Parse parse, Use use) {
+    Pieces pieces(size, read, whole);
     for (std::uint64_t offset = 0, number = 1;; ++number) {
-        // A bitmap that outlives its record takes the buffer with it.
-        if (buffer.use_count() > 1) buffer = std::make_shared<std::vector<std::uint8_t>>();
-        std::vector<std::uint8_t>& record = *buffer;
-        record.resize(kFramingSize);
-        if (size - offset < kFramingSize || read(offset, std::span(record)) < kFramingSize)
-            throw Refusal("the metafile is damaged: it is cut short");
-        Reader framing{Bytes(record)};
+        Reader framing(pieces.at(offset, kFramingSize));
+        if (framing.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");
         const RecordType type{framing.u32()};
         const std::uint32_t recordSize = framing.u32();
         try {
@@ -89,10 +143,8 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
             if ((type == RecordType::kHeader) != (number == 1)) throw Refusal("only the first record is the header");
             if (type == RecordType::kEof) return true;
 
-            record.resize(recordSize);
-            const auto body = std::span(record).subspan(kFramingSize);
-            if (read(offset + kFramingSize, body) < body.size()) throw Refusal("it runs past the end of the file");
-            Reader fields(record, buffer);
+            Reader fields = pieces.record(offset, recordSize);
+            if (fields.left() < recordSize) throw Refusal("it runs past the end of the file");
             fields.skip(kFramingSize);
             parse(type, fields);
         } catch (const Refusal& cause) {
@@ -107,19 +159,26 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, Parse parse, Use use
 
 }  // namespace
 
-Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std::move(read)) {
+Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey)
+    : fSize(size), fRead(std::move(read)), fBytes(size <= kKeptSize ? readWhole(size, fRead) : nullptr) {
     EmfPlusSurvey emfPlus;
     std::uint64_t pixels = 0;
     std::vector<Record> records;
     const auto parse = [&](RecordType type, Reader& fields) {
         type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, records);
     };
-    walkRecords(fSize, fRead, parse, [&] {
-        for (const Record& record : records) {
+    std::size_t noted = 0;
+    walkRecords(fSize, fRead, fBytes, parse, [&] {
+        for (; noted < records.size(); ++noted) {
+            const Record& record = records[noted];
             emfPlus.note(record);
+            if (survey) survey(record);
             pixels = std::min(pixels + compressedPixels(record), kUnlimitedPixels);
         }
-        records.clear();
+        if (!fBytes) {
+            records.clear();
+            noted = 0;
+        }
         return true;
     });
 
@@ -127,18 +186,24 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read) : fSize(size), fRead(std:
     fUndrawableEmfPlus = emfPlus.drawsUnseen();
     if (pixels > kBasePixels + kPixelsPerByte * fSize)
         throw Refusal("the metafile claims far larger bitmaps than a file of its size can hold");
+    if (fBytes) fRecords = std::move(records);
 }
 
 void Metafile::forEachRecord(const std::function<bool(const Record&)>& visit) const {
-    std::vector<Record> records;
-    const auto parse = [&](RecordType type, Reader& fields) {
-        if (type != RecordType::kHeader) parseRecord(type, fields, records);
-    };
-    const bool whole = walkRecords(fSize, fRead, parse, [&] {
-        const bool goesOn = std::ranges::all_of(records, visit);
-        records.clear();
-        return goesOn;
-    });
+    bool whole = true;
+    if (fBytes) {
+        whole = std::ranges::all_of(fRecords, visit);
+    } else {
+        std::vector<Record> records;
+        const auto parse = [&](RecordType type, Reader& fields) {
+            if (type != RecordType::kHeader) parseRecord(type, fields, records);
+        };
+        whole = walkRecords(fSize, fRead, nullptr, parse, [&] {
+            const bool goesOn = std::ranges::all_of(records, visit);
+            records.clear();
+            return goesOn;
+        });
+    }
     if (whole && fUndrawableEmfPlus) visit(record::Undrawable{"EMF+ drawing that has no EMF records beside it"});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "standins/suite/krv/format/records.h"
 
@@ -15,17 +17,18 @@ struct Device {
 // Copies the bytes from `offset` on into `into`, and gives how many there were.
 using ReadBytes = std::function<std::size_t(std::uint64_t offset, std::span<std::uint8_t> into)>;
 
-// An enhanced metafile of which every record has been checked. Its bytes stay where they are and are read a record at
-// a time, so that a page costs no more than its largest record, whatever its size.
+// An enhanced metafile of which every record has been checked. A small one is read once and kept with its records. The
+// bytes of a larger one stay where they are and are read a piece at a time, so that it costs no more than a piece or
+// its largest record, whatever its size.
 class Metafile {
 public:
-    // Reads every record once. Throws `Refusal` for a damaged file, and for one that draws with EMF+ records alone.
-    // `read` must give the same bytes for as long as the metafile is played.
-    Metafile(std::uint64_t size, ReadBytes read);
+    // Reads every record once, and shows each to `survey`. Throws `Refusal` for a damaged file, and for one that draws
+    // with EMF+ records alone. `read` must give the same bytes for as long as the metafile is played.
+    Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey = {});
 
     std::uint64_t size() const { return fSize; }
 
-    // Calls `visit` with the records in their order, until it answers false. A record lives for its call only.
+    // Calls `visit` with the records in their order, until it answers false. A record may live for its call only.
     void forEachRecord(const std::function<bool(const Record&)>& visit) const;
 
     const Device& device() const { return fDevice; }
@@ -36,6 +39,8 @@ private:
 
     std::uint64_t fSize;
     ReadBytes fRead;
+    std::shared_ptr<const std::vector<std::uint8_t>> fBytes;  // Null unless the metafile is kept.
+    std::vector<Record> fRecords;                             // Which refer to the bytes.
     Device fDevice;
     Rect fFrame;
     bool fUndrawableEmfPlus = false;  // A warning follows the last record.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "standins/suite/krv/geometry.h"
 
@@ -26,7 +27,16 @@ public:
     // What must outlive the record, such as a brush's bitmap, holds on to `keeper`, which owns the bytes.
     explicit Reader(Bytes bytes, std::shared_ptr<const void> keeper = {}) : fBytes(bytes), fKeeper(std::move(keeper)) {}
 
-    const std::shared_ptr<const void>& keeper() const { return fKeeper; }
+    // Without a keeper, the reader first moves to a copy of its bytes that the keeper owns, so what is taken from it
+    // afterwards lasts as long as the keeper.
+    const std::shared_ptr<const void>& keeper() {
+        if (!fKeeper) {
+            const auto copy = std::make_shared<const std::vector<std::uint8_t>>(fBytes.begin(), fBytes.end());
+            fBytes = *copy;
+            fKeeper = copy;
+        }
+        return fKeeper;
+    }
 
     std::size_t position() const { return fPosition; }
     std::size_t left() const { return fBytes.size() - fPosition; }

@@ -29,7 +29,7 @@ Matrix deviceToPage(const Metafile& metafile, const PlayOptions& options) {
 }
 
 // Unpainted paper is clear to a PDF reader, and not white.
-bool needsPaper(const Record& record) {
+bool recordNeedsPaper(const Record& record) {
     if (const auto* blit = std::get_if<Blit>(&record)) return RasterOperation(blit->operation).needsPaper();
     if (const auto* paint = std::get_if<PaintRegion>(&record)) return paint->invert;
     const auto* mode = std::get_if<SetMode>(&record);
@@ -379,15 +379,16 @@ void Player::perform(const Text& text) {
 
 }  // namespace
 
-Outcome play(const Metafile& metafile, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts,
-             Warnings& warnings) {
-    Player player(metafile, options, port, fonts, warnings);
-    bool paper = false;
-    metafile.forEachRecord([&](const Record& record) { return !(paper = needsPaper(record)); });
-    if (paper) player.paintPaper();
+Page::Page(std::uint64_t size, ReadBytes read)
+    : fMetafile(size, std::move(read),
+                [this](const Record& record) { fNeedsPaper = fNeedsPaper || recordNeedsPaper(record); }) {}
+
+Outcome play(const Page& page, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts, Warnings& warnings) {
+    Player player(page.metafile(), options, port, fonts, warnings);
+    if (page.needsPaper()) player.paintPaper();
 
     Outcome outcome = Outcome::Played;
-    metafile.forEachRecord([&](const Record& record) {
+    page.metafile().forEachRecord([&](const Record& record) {
         const auto* comment = std::get_if<Comment>(&record);
         if (comment && comment->embedsPostScript && !options.rasterizeEmbeddedObjects) {
             outcome = Outcome::MetEmbeddedObject;
