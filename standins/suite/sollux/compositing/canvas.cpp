@@ -5,7 +5,7 @@
 namespace sollux {
 namespace {
 
-constexpr int kTileSide = 64;
+constexpr int kTileSide = 32;
 
 int tilesFor(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
 
