@@ -1,5 +1,6 @@
 #include "standins/suite/sollux/compositing/canvas.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sollux {
@@ -8,6 +9,10 @@ namespace {
 constexpr int kTileSide = 32;
 
 int tilesFor(int pixels) { return (pixels + kTileSide - 1) / kTileSide; }
+
+void paint(std::span<std::uint8_t> pixels, const torl::Bytes& paper) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = paper[i % paper.size()];
+}
 
 }  // namespace
 
@@ -26,7 +31,7 @@ std::span<std::uint8_t> Canvas::run(int x, int y, int count) {
     torl::Pixels& tile = fTiles[tileAt(x, y)];
     if (tile.empty()) {
         tile = torl::Pixels(kTileSide, kTileSide, channels());
-        for (std::size_t i = 0; i < tile.samples.size(); ++i) tile.samples[i] = fPaper[i % fPaper.size()];
+        paint(tile.samples, fPaper);
     }
     return {tile.at(x % kTileSide, y % kTileSide), std::size_t(runLength(x, count)) * channels()};
 }
@@ -49,7 +54,7 @@ torl::Pixels Canvas::crop(const PixelArea& area) const {
             const std::size_t bytes = std::size_t(length) * channels();
             const torl::Pixels& tile = fTiles[tileAt(x, area.top + y)];
             if (tile.empty()) {
-                for (std::size_t i = 0; i < bytes; ++i) out[i] = fPaper[i % fPaper.size()];
+                paint({out, bytes}, fPaper);
             } else {
                 std::memcpy(out, tile.at(x % kTileSide, (area.top + y) % kTileSide), bytes);
             }
