@@ -55,21 +55,28 @@ private:
     std::vector<Bytef> fOutput;
 };
 
-}  // namespace
+// vorn-convert's exit status when the engine fails a conversion.
+constexpr int kEngineFailed = 3;
 
-Cost inChildProcess(const std::function<void()>& work) {
+Cost costOfChild(const std::function<void()>& work, bool mayBeRefused) {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) runAndExit(work);
 
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0)
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status))
         throw std::runtime_error("a child process failed");
-    return {millisecondsSince(start), usage.ru_maxrss * 1024 / 1e6};
+    const bool refused = mayBeRefused && WEXITSTATUS(status) == kEngineFailed;
+    if (WEXITSTATUS(status) != EXIT_SUCCESS && !refused) throw std::runtime_error("a child process failed");
+    return {millisecondsSince(start), usage.ru_maxrss * 1024 / 1e6, refused};
 }
 
-Cost convert(const std::filesystem::path& folder, bool bare) {
+}  // namespace
+
+Cost inChildProcess(const std::function<void()>& work) { return costOfChild(work, false); }
+
+Cost convert(const std::filesystem::path& folder, Conversion conversion) {
     const std::filesystem::path pdf = folder / "converted.pdf";
     std::filesystem::remove(pdf);
     std::vector<std::string> inputs;
@@ -77,15 +84,18 @@ Cost convert(const std::filesystem::path& folder, bool bare) {
         if (entry.path().extension() == ".emf") inputs.push_back(entry.path());
     }
     std::ranges::sort(inputs);
-    if (!bare) inputs = {folder / "export.json"};
+    if (!conversion.bare) inputs = {folder / "export.json"};
 
     std::vector<const char*> arguments{VORN_CONVERT, "--quiet", "-o", pdf.c_str()};
+    if (conversion.standard) arguments.insert(arguments.end(), {"--standard", conversion.standard});
     for (const std::string& input : inputs) arguments.push_back(input.c_str());
     arguments.push_back(nullptr);
-    return inChildProcess([&] {
-        execv(VORN_CONVERT, const_cast<char* const*>(arguments.data()));
-        throw std::runtime_error("cannot start " VORN_CONVERT);
-    });
+    return costOfChild(
+        [&] {
+            execv(VORN_CONVERT, const_cast<char* const*>(arguments.data()));
+            throw std::runtime_error("cannot start " VORN_CONVERT);
+        },
+        conversion.standard != nullptr);
 }
 
 double readAndDeflate(const std::filesystem::path& folder) {

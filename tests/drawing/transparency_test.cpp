@@ -86,6 +86,23 @@ TEST_F(Transparency, OverlappingMarksShareOnePictureThatStaysWithItsTag) {
     EXPECT_LE(distance(shown, 160, 160, 0xFF7F7F), 2);
 }
 
+// A page far longer than a backdrop holds back before it renders: what was drawn first must still lie under the veil.
+TEST_F(Transparency, IsCompositedWithMarksDrawnLongBeforeIt) {
+    emf::Page page(300, 300);
+    page.fill({10, 10, 100, 100}, 0x4060A0);
+    for (int i = 0; i < 20000; ++i) page.fill({150 + float(i % 100), 150 + float(i / 100 % 100), 1, 1}, 0x508C50);
+    drawTranslucent(page, {0, 0, 300, 300}, 0xC04040, [](int, int) { return 128; });
+
+    const PagePicture live = render(convertWith("", page));
+    const Conversion made = convert(wordDocument({page}), {.standard = PDFConformance::A1b});
+    EXPECT_THAT(searchableSource(made.pdf), Not(kTransparency));
+    const PagePicture composited = render(made.pdf);
+    for (const auto& [x, y] : {std::pair{50, 50}, {200, 200}, {280, 50}}) {
+        const auto [red, green, blue] = live.at(x, y);
+        EXPECT_LE(distance(composited, x, y, red << 16 | green << 8 | blue), 6) << x << ' ' << y;
+    }
+}
+
 TEST_F(Transparency, BlendingSeesThePaperAsWhite) {
     constexpr std::uint32_t kSourceInvert = 0x00660046;
     const emf::Page page =

@@ -18,6 +18,8 @@ constexpr double kMostPixels = 20e6;  // A larger page is rendered more coarsely
 constexpr double kMostRenderedPixels = 50 * kMostPixels;
 constexpr double kMostColumns = 16384;
 constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
+// A page of text holds a few thousand marks. Holding on to all of a huge page's would take many times its metafile.
+constexpr std::size_t kMostUnrendered = 4096;
 
 int multiply(int a, int b) { return (a * b + 127) / 255; }
 
@@ -89,18 +91,20 @@ void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
 
 }  // namespace
 
-bool Backdrop::exhausted() const { return fRenderedPixels > kMostRenderedPixels; }
+bool Backdrop::exhausted() const { return fSettledPixels > kMostRenderedPixels; }
 
-void Backdrop::add(Mark opaque) { fUnrendered.push_back(std::move(opaque)); }
+void Backdrop::add(Mark opaque) {
+    // No mark is rendered any more, so none need wait.
+    if (fRenderedPixels > kMostRenderedPixels) return;
+    fUnrendered.push_back(std::move(opaque));
+    if (fUnrendered.size() >= kMostUnrendered) renderUnrendered(fUnrendered.front().state.clip.get());
+}
 
 void Backdrop::composite(const Mark& transparent, const std::function<void()>& makeRoom) {
-    if (fCanvas.empty()) layOutCanvas(transparent.state.clip.get());
-    for (const Mark& mark : fUnrendered) {
-        if (!exhausted()) render(mark);
-    }
-    fUnrendered.clear();
-
+    renderUnrendered(transparent.state.clip.get());
+    if (fChanged.empty()) fChanged = Pixels(fCanvas.width(), fCanvas.height(), 1);
     const auto [area, coverage] = render(transparent);
+    fSettledPixels = fRenderedPixels;
     if (isBlank(coverage.samples)) return;
     if (fPatch.joined(area).size() > 2 * (fPatch.size() + area.size())) makeRoom();
     fPatch = fPatch.joined(area);
@@ -113,7 +117,7 @@ void Backdrop::composite(const Mark& transparent, const std::function<void()>& m
 
 ImageMark Backdrop::takePatch() {
     const PixelArea area = std::exchange(fPatch, {});
-    Pixels colors = crop(fCanvas, area), mask = crop(fChanged, area);
+    Pixels colors = fCanvas.crop(area), mask = crop(fChanged, area);
     for (int y = area.top; y < area.bottom; ++y) std::fill_n(fChanged.at(area.left, y), area.width(), 0);
     blankHiddenBlocks(colors, mask, fSpace.family == Family::CMYK ? 0 : 255);
     const Matrix toArea{double(area.width()), 0, 0, -double(area.height()), double(area.left), double(area.bottom)};
@@ -129,8 +133,17 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
     const double scale = std::min({kPixelsPerPoint, std::sqrt(kMostPixels / page.width() / page.height()),
                                    kMostColumns / std::max(page.width(), page.height())});
     fToPixels = {scale, 0, 0, -scale, -page.x0 * scale, page.y1 * scale};
-    fCanvas = Pixels(int(std::ceil(page.width() * scale)), int(std::ceil(page.height() * scale)), 1, 255);
-    fChanged = Pixels(fCanvas.width, fCanvas.height, 1);
+    fCanvas = Canvas(int(std::ceil(page.width() * scale)), int(std::ceil(page.height() * scale)), 255);
+}
+
+// Every mark lies within the clip that the page begins with, so any of them lays the canvas out as the page's first
+// transparent mark would.
+void Backdrop::renderUnrendered(const torl::Clip* clip) {
+    if (fCanvas.empty()) layOutCanvas(clip);
+    for (const Mark& mark : fUnrendered) {
+        if (fRenderedPixels <= kMostRenderedPixels) render(mark);
+    }
+    fUnrendered.clear();
 }
 
 Backdrop::Footprint Backdrop::render(const Mark& mark) {
@@ -148,8 +161,15 @@ Backdrop::Footprint Backdrop::render(const Mark& mark) {
     }
     if (!picture || picture->image->isStencil()) {
         const vusk::Ref<torl::Paint> paint = state.paint->converted(admit(state.paint->space()));
-        layer = layerOf(*paint, state.paintMatrix.then(fToPixels), footprint.area);
-        attenuate(footprint.coverage, layer.opacity);
+        if (const auto* solid = paint->as<torl::Solid>(); solid && !picture) {
+            // Opaque all over: one pixel of it stands for the layer, and it leaves the coverage as it is.
+            layer.colors = Pixels(1, 1, paint->space().components());
+            std::transform(solid->color.begin(), solid->color.begin() + layer.colors.channels, layer.colors.at(0, 0),
+                           torl::toSample);
+        } else {
+            layer = layerOf(*paint, state.paintMatrix.then(fToPixels), footprint.area);
+            attenuate(footprint.coverage, layer.opacity);
+        }
     }
     if (state.alpha < 1)
         attenuate(footprint.coverage,
@@ -162,7 +182,7 @@ Backdrop::Footprint Backdrop::footprintOf(const Mark& mark) const {
     const FillMark silhouette = std::visit(Silhouette{mark.state, 1 / fToPixels.a}, mark.shape);
     const torl::Outline outline = silhouette.outline.transformed(fToPixels);
     const torl::Clip* clip = mark.state.clip.get();
-    PixelArea area = PixelArea{0, 0, fCanvas.width, fCanvas.height}.within(outline.bounds());
+    PixelArea area = PixelArea{0, 0, fCanvas.width(), fCanvas.height()}.within(outline.bounds());
     if (clip) area = area.within(fToPixels.apply(clip->bounds));
     if (area.empty()) return {};
 
@@ -178,24 +198,41 @@ Backdrop::Footprint Backdrop::footprintOf(const Mark& mark) const {
 // How the colours of `space` get onto the canvas, which takes on the first space that is not gray.
 torl::ColorTransform Backdrop::admit(const torl::ColorSpace& space) {
     if (fSpace.family == Family::Gray && space.family != Family::Gray) {
-        fCanvas = torl::ColorTransform(fSpace, space).apply(fCanvas);
+        fCanvas.convert(torl::ColorTransform(fSpace, space));
         fSpace = space;
     }
     return {space, fSpace};
 }
 
+// `colors` covers the footprint's area, or is one pixel for all of it.
 void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMode mode) {
     const int inkToLight = fSpace.family == Family::CMYK ? 255 : 0;
-    const int channels = fCanvas.channels;
-    for (int y = 0; y < colors.height; ++y) {
-        std::uint8_t* under = fCanvas.at(footprint.area.left, footprint.area.top + y);
-        const std::uint8_t* over = colors.at(0, y);
+    const int channels = fCanvas.channels();
+    const bool uniform = colors.count() == 1;
+    const int step = uniform ? 0 : channels;
+    const PixelArea& area = footprint.area;
+    for (int y = 0; y < area.height(); ++y) {
+        const std::uint8_t* over = colors.at(0, uniform ? 0 : y);
         const std::uint8_t* coverage = footprint.coverage.at(0, y);
-        for (int x = 0; x < colors.width; ++x, under += channels, over += channels) {
-            const int share = coverage[x];
-            for (int i = 0; share > 0 && i < channels; ++i) {
-                const int blended = blend(under[i] ^ inkToLight, over[i] ^ inkToLight, mode) ^ inkToLight;
-                under[i] = std::uint8_t((blended * share + under[i] * (255 - share) + 127) / 255);
+        for (int x = 0; x < area.width();) {
+            const int length = Canvas::runLength(area.left + x, area.width() - x);
+            // A tile is made only where something shows.
+            if (isBlank({coverage + x, std::size_t(length)})) {
+                x += length;
+                over += step * length;
+                continue;
+            }
+            const std::span<std::uint8_t> run = fCanvas.run(area.left + x, area.top + y, length);
+            for (auto under = run.begin(); under != run.end(); under += channels, over += step, ++x) {
+                const int share = coverage[x];
+                if (share == 255 && mode == TORLBlendMode::Normal) {
+                    std::copy_n(over, channels, under);
+                    continue;
+                }
+                for (int i = 0; share > 0 && i < channels; ++i) {
+                    const int blended = blend(under[i] ^ inkToLight, over[i] ^ inkToLight, mode) ^ inkToLight;
+                    under[i] = std::uint8_t((blended * share + under[i] * (255 - share) + 127) / 255);
+                }
             }
         }
     }

@@ -2,15 +2,18 @@
 
 #include <functional>
 
+#include "standins/suite/sollux/compositing/canvas.h"
 #include "standins/suite/sollux/compositing/layer.h"
 #include "standins/suite/sollux/mark.h"
 
 namespace sollux {
 
 // What a page shows so far, for standards that forbid transparency: a transparent mark is mixed into it here, and the
-// page gets the opaque result. A page without such a mark is never rendered.
+// page gets the opaque result. A short page without such a mark is never rendered; a long one is, as it goes, so that
+// what it has drawn need not be held.
 class Backdrop {
 public:
+    // Held back until something transparent needs it, or until so many wait that they are rendered at once.
     void add(Mark opaque);
     // The pixels that the mark changes join the patch. When it lies far from the patch so far, `makeRoom` is called
     // first.
@@ -30,6 +33,7 @@ private:
     };
 
     void layOutCanvas(const torl::Clip* clip);
+    void renderUnrendered(const torl::Clip* clip);
     Footprint render(const Mark& mark);
     Footprint footprintOf(const Mark& mark) const;
     torl::ColorTransform admit(const torl::ColorSpace& space);
@@ -37,11 +41,14 @@ private:
 
     std::vector<Mark> fUnrendered;
     torl::ColorSpace fSpace;  // Gray, until the first mark in colour decides it.
-    torl::Pixels fCanvas;
+    Canvas fCanvas;
     torl::Matrix fToPixels;
-    torl::Pixels fChanged;  // Of the canvas's size, and 0 outside the patch.
+    torl::Pixels fChanged;  // Made for the first transparent mark, of the canvas's size, and 0 outside the patch.
     PixelArea fPatch;
     double fRenderedPixels = 0;
+    // What had been rendered when the last transparent mark was mixed in. Rendering held-back marks early must not
+    // make the page give up sooner than it would have.
+    double fSettledPixels = 0;
 };
 
 }  // namespace sollux
