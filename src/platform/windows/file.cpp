@@ -77,7 +77,7 @@ OwnedFileHandle openInFolder(std::intptr_t folder, const wchar_t* name, ACCESS_M
 
 Folder Folder::open(std::u16string_view path) {
     // Shared for everything, so that the folder may still be moved: what is done in it follows it.
-    const OwnedFileHandle folder =
+    OwnedFileHandle folder =
         ownedOrErrno(CreateFileW(toWide(path).c_str(), FILE_TRAVERSE | SYNCHRONIZE, kShareAll, nullptr, OPEN_EXISTING,
                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return Folder(folder ? reinterpret_cast<std::intptr_t>(folder.release()) : kNone);
