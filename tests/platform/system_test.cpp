@@ -127,6 +127,13 @@ TEST(Files, WhatIsDoneInAFolderStaysInItWhereverItIsMoved) {
     fs::create_directory(first);
     const Folder folder = Folder::open(fromNativePath(first));
     ASSERT_TRUE(folder);
+#ifdef _WIN32
+    // Held, it cannot be moved at all.
+    std::error_code refused;
+    fs::rename(first, moved, refused);
+    EXPECT_TRUE(refused);
+    GTEST_SKIP() << "a folder that is held is not moved under Windows";
+#endif
     fs::rename(first, moved);
     // What now stands at its name is another folder, with a file of the name that the rename replaces.
     fs::create_directory(first);

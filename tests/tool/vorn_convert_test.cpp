@@ -391,6 +391,9 @@ TEST_F(Tool, LinksOnTheWayToTheOutputAreFollowedOnceAtTheStart) {
 
 // The folder of the output moved during the run, and at its name a link to another folder with an out.pdf of its own.
 TEST_F(Tool, TheDraftStaysInTheFolderOfTheStartWhereverThatIsMoved) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine cannot rename in a folder that the machine moved, and follows the machine's links itself";
+#endif
     namespace fs = std::filesystem;
     const fs::path place = scratchDir() / "place", moved = scratchDir() / "moved", other = scratchDir() / "other";
     const std::string description = noisyPages(scratchDir());
@@ -403,8 +406,6 @@ TEST_F(Tool, TheDraftStaysInTheFolderOfTheStartWhereverThatIsMoved) {
         std::ofstream(place / "out.pdf") << "older";
         std::ofstream(other / "out.pdf") << "other";
     };
-    // The shell tells which of the two ended it.
-    const auto endedBySignal = testing::AnyOf(128 + 1, 128 + 15);
     const struct {
         HoldPoint hold;
         const char* request;
@@ -415,7 +416,8 @@ TEST_F(Tool, TheDraftStaysInTheFolderOfTheStartWhereverThatIsMoved) {
         {kWhileSaving, "; kill -INT $tool", 4},
 #ifndef _WIN32
         // Wine ends the program itself on a hang-up or a termination.
-        {kWhileSaving, "; kill -HUP $tool; kill -TERM $tool", endedBySignal},
+        // The shell tells which of the two ended it.
+        {kWhileSaving, "; kill -HUP $tool; kill -TERM $tool", testing::AnyOf(128 + 1, 128 + 15)},
 #endif
     };
     for (const auto& [hold, request, status] : cases) {

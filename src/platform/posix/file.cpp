@@ -44,13 +44,6 @@ Folder Folder::open(std::u16string_view path) {
     return Folder(::open(toNativePath(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-Folder::Folder(Folder&& other) noexcept : fHandle(std::exchange(other.fHandle, kNone)) {}
-
-Folder& Folder::operator=(Folder&& other) noexcept {
-    std::swap(fHandle, other.fHandle);
-    return *this;
-}
-
 Folder::~Folder() {
     if (*this) close(static_cast<int>(fHandle));
 }

@@ -76,18 +76,18 @@ OwnedFileHandle openInFolder(std::intptr_t folder, const wchar_t* name, ACCESS_M
 }  // namespace
 
 Folder Folder::open(std::u16string_view path) {
-    // Shared for everything, so that the folder may still be moved: what is done in it follows it.
+    // What is done in it follows it, but Wine cannot rename in a folder that was moved, so it is not shared for that.
     OwnedFileHandle folder =
-        ownedOrErrno(CreateFileW(toWide(path).c_str(), FILE_TRAVERSE | SYNCHRONIZE, kShareAll, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    return Folder(folder ? reinterpret_cast<std::intptr_t>(folder.release()) : kNone);
-}
-
-Folder::Folder(Folder&& other) noexcept : fHandle(std::exchange(other.fHandle, kNone)) {}
-
-Folder& Folder::operator=(Folder&& other) noexcept {
-    std::swap(fHandle, other.fHandle);
-    return *this;
+        ownedOrErrno(CreateFileW(toWide(path).c_str(), FILE_TRAVERSE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!folder) return Folder();
+    if (!GetFileInformationByHandle(folder.get(), &information) ||
+        !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        errno = ENOTDIR;
+        return Folder();
+    }
+    return Folder(reinterpret_cast<std::intptr_t>(folder.release()));
 }
 
 Folder::~Folder() {
@@ -119,15 +119,20 @@ bool Folder::rename(std::u16string_view from, std::u16string_view to) const {
     const OwnedFileHandle file =
         openInFolder(fHandle, source.c_str(), DELETE, kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT);
     if (!file) return false;
-    // The new name is relative to the same folder, so it too is found through the handle.
+    // The new name is relative to the same folder, so it too is found through the handle. Wine takes that root only
+    // from the system's own call, not from SetFileInformationByHandle.
+    constexpr auto kFileRenameInformation = static_cast<FILE_INFORMATION_CLASS>(10);
     std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(wchar_t));
     auto& info = *reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info.ReplaceIfExists = TRUE;
     info.RootDirectory = reinterpret_cast<HANDLE>(fHandle);
     info.FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
     std::copy(target.begin(), target.end(), info.FileName);
-    if (SetFileInformationByHandle(file.get(), FileRenameInfo, &info, static_cast<DWORD>(buffer.size()))) return true;
-    errno = errnoOf(GetLastError());
+    IO_STATUS_BLOCK status;
+    const NTSTATUS result =
+        NtSetInformationFile(file.get(), &status, &info, static_cast<ULONG>(buffer.size()), kFileRenameInformation);
+    if (result >= 0) return true;
+    errno = errnoOf(RtlNtStatusToDosError(result));
     return false;
 }
 
