@@ -25,6 +25,10 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 // Takes the modes of fopen. Null on failure.
 File openFile(std::u16string_view path, const char* mode);
 
+// Both give 0, or the cause of the failure as the system gave it, as an errno value; closing writes what is left.
+int writeAll(std::FILE* file, std::string_view bytes);
+int closeFile(File& file);
+
 // A folder, held from when it is opened: what is made, renamed or removed in it stays in it wherever it is moved, and
 // nothing that is put at its name later is followed. Names in it are plain names, not paths.
 class Folder {

@@ -26,6 +26,10 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
 
 File openFile(std::u16string_view path, const char* mode) { return File(std::fopen(toNativePath(path).c_str(), mode)); }
 
+int writeAll(std::FILE* file, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
+}
+
 namespace {
 
 struct FileDescriptor {

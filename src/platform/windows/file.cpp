@@ -5,6 +5,7 @@
 #include <shlwapi.h>
 #include <winternl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <utility>
@@ -40,7 +41,8 @@ int errnoOf(DWORD error) {
         case ERROR_ACCESS_DENIED: return EACCES;
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND: return ENOENT;
-        case ERROR_DISK_FULL: return ENOSPC;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         default: return EIO;
     }
 }
@@ -74,6 +76,20 @@ OwnedFileHandle openInFolder(std::intptr_t folder, const wchar_t* name, ACCESS_M
 }
 
 }  // namespace
+
+// Past the C runtime, whose errno may stand for what it made of a failure rather than for its cause: Wine's takes a
+// write that the disk had room for only in part as an invalid argument.
+int writeAll(std::FILE* file, std::string_view bytes) {
+    if (std::fflush(file) != 0) return errno;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    while (!bytes.empty()) {
+        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), MAXDWORD));
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), count, &written, nullptr)) return errnoOf(GetLastError());
+        bytes.remove_prefix(written);
+    }
+    return 0;
+}
 
 Folder Folder::open(std::u16string_view path) {
     // What is done in it follows it, but Wine cannot rename in a folder that was moved, so it is not shared for that.

@@ -91,12 +91,12 @@ void OutputFile::fail(int error) const {
 
 void OutputFile::write(std::string_view bytes) {
     goOn();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), fFile.get()) != bytes.size()) fail(errno);
+    if (const int error = platform::writeAll(fFile.get(), bytes)) fail(error);
 }
 
 void OutputFile::commit() {
     // A full disk may show only now.
-    if (std::fclose(fFile.release()) != 0) fail(errno);
+    if (const int error = platform::closeFile(fFile)) fail(error);
     if (fDraft.empty()) return;
     goOn();
     // The rename replaces whatever stands at that name now, a link included, and follows nothing.
