@@ -12,9 +12,10 @@ namespace vorn::platform {
 
 struct Removal;
 
-// From now on the first request is only noted, for `stopRequested`, and it ends any wait of the program for a file or a
-// device, which then fails as interrupted. A second one ends the program at once, after it has removed the file that a
-// `RemovedIfEndedAtOnce` names. A hang-up or a termination that the program was started to ignore stays ignored.
+// From now on the first request is only noted, for `stopRequested`; where it comes as a signal, it also ends the wait
+// of a call to the system, for a pipe to be opened at its other end, say, which then fails as interrupted. A second one
+// ends the program at once, after it has removed the file that a `RemovedIfEndedAtOnce` names. A hang-up or a
+// termination that the program was started to ignore stays ignored.
 void takeStopRequests();
 bool stopRequested();
 

@@ -216,8 +216,8 @@ std::string noisyPages(const std::filesystem::path& folder) {
 }
 
 // Where a run of the tool is held still, and how that is seen: by a shell condition that is tried until it holds, the
-// tool then being stopped and the condition tried once more; or, natively, by the tool stopping itself at a call of its
-// own (see held_at.cpp), as this suite's preloaded library makes it.
+// tool then being stopped and the condition tried once more; or, natively, by the tool stopping itself at one of its
+// calls, as the library of held_at.cpp, preloaded, makes it.
 struct HoldPoint {
     const char* name;
     const char* condition;
@@ -234,8 +234,8 @@ constexpr HoldPoint kWhileSaving{"while saving", R"(drafts -lt "$small")"};
 constexpr HoldPoint kDraftMade{"as the draft is made", "stopped", "draft-made"};
 // Once the last byte is written and the draft closed, before it is renamed.
 constexpr HoldPoint kDraftWritten{"once the draft is written", "stopped", "draft-written"};
-// As it waits for the other end of a pipe to be opened, which it never is. Stopped, it waits no longer, but it will
-// again.
+// As it waits for the other end of a pipe to be opened, which it never is: stopped there, it waits no longer, but it
+// cannot have gone on.
 constexpr HoldPoint kOpeningAPipe{"opening a pipe",
                                   R"(stopped || grep -qE 'wait_for_partner|fifo_open' "/proc/$tool/wchan")"};
 
@@ -305,6 +305,8 @@ finish() {
 }
 until )sh") + hold.condition + R"sh(; do ended && { wait $tool; exit 90; }; overdue "not held"; done
 kill -STOP $tool
+# Until it has stopped, it may be anywhere on its way there.
+until stopped || ended; do overdue "not stopped"; done
 if ! )sh" + hold.condition + R"sh(; then finish; exit 90; fi
 )sh" + meanwhile + R"sh(
 finish

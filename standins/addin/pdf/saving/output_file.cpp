@@ -64,9 +64,8 @@ platform::File OutputFile::createDraft() {
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::string number = std::to_string(random());
         fDraft = u".draft-" + std::u16string(number.begin(), number.end());
-        // Named for removal before it is made, so that no stop request finds it made and not named. Only a second one
-        // that comes while the name turns out to be taken could remove a file that is not ours, and that name is
-        // ours: a draft, by chance of the same number.
+        // Named for removal before it is made, so that no second stop request finds it made but not named. One that
+        // comes while the name turns out to be taken removes what has it: another draft, of the same number.
         fRemovedIfEndedAtOnce.emplace(fPlace.folder, fDraft);
         platform::File made = fPlace.folder.createNewFile(fDraft, fPlace.file.filename().u16string());
         if (made) return made;
