@@ -30,13 +30,6 @@ Function* next(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-int openAt(const char* name, int folder, const char* path, int flags, va_list rest) {
-    const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
-    const int file = next<int(int, const char*, int, ...)>(name)(folder, path, flags, mode);
-    if (file >= 0 && flags & O_CREAT && isDraft(path) && heldAt("draft-made")) raise(SIGSTOP);
-    return file;
-}
-
 }  // namespace
 
 extern "C" {
@@ -44,18 +37,15 @@ extern "C" {
 int openat(int folder, const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const int file = openAt("openat", folder, path, flags, rest);
+    const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
     va_end(rest);
+    const int file = next<int(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+    if (file >= 0 && flags & O_CREAT && isDraft(path) && heldAt("draft-made")) raise(SIGSTOP);
     return file;
 }
 
-int openat64(int folder, const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const int file = openAt("openat64", folder, path, flags, rest);
-    va_end(rest);
-    return file;
-}
+// The same call, where files are 64-bit throughout.
+int openat64(int folder, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 int fclose(FILE* stream) {
     char path[4096] = {};
