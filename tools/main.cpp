@@ -121,6 +121,13 @@ void addShortfalls(const CommandLine& line, const addin::Request& request, addin
     }
 }
 
+// A stop request ends any wait for a file, the opening of a pipe that has no reader or writer yet among them, which
+// then fails.
+Code cancelled(const CommandLine& line) {
+    print({{}, "cancelled"}, line);
+    return Code::Cancelled;
+}
+
 Code run(const CommandLine& line) {
     // Where -o leads now is where the PDF goes, whatever is put at that name or on the way to it later.
     const addin::pdf::OutputPlace output(line.output);
@@ -146,10 +153,9 @@ Code run(const CommandLine& line) {
     }
 
     addin::Outcome outcome = convert(line, installation, *application, request, output);
+    if (outcome.failure && platform::stopRequested()) return cancelled(line);
     if (outcome.failure) {
-        print(platform::stopRequested() && outcome.code == Code::Cancelled ? office::Problem{{}, "cancelled"}
-                                                                           : *outcome.failure,
-              line);
+        print(*outcome.failure, line);
         return outcome.code == Code::Success ? Code::Failed : outcome.code;
     }
     addShortfalls(line, request, outcome);
@@ -173,6 +179,7 @@ int runProgram(int argc, char** argv) {
         printLine((line ? office::displayName(line->inputs.front()) + ": " : "") + "there is not enough memory");
         code = Code::Failed;
     } catch (const std::exception& error) {
+        if (line && platform::stopRequested()) return static_cast<int>(cancelled(*line));
         printLine(error.what());
         code = Code::Failed;
     }

@@ -1,6 +1,18 @@
 #include "platform/file.h"
 
+#include <cerrno>
+#include <utility>
+
 namespace vorn::platform {
+
+Folder::Folder(Folder&& other) noexcept : fHandle(std::exchange(other.fHandle, kNone)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    std::swap(fHandle, other.fHandle);
+    return *this;
+}
+
+int closeFile(File& file) { return std::fclose(file.release()) == 0 ? 0 : errno; }
 
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path) {
     const File file = openFile(path, "rb");

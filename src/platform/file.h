@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -24,10 +25,41 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 // Takes the modes of fopen. Null on failure.
 File openFile(std::u16string_view path, const char* mode);
 
-// A new file, open for writing. Null, with errno set, when anything is already at that name, a link included, so that
-// nothing there can be followed or reused. Where the system keeps permissions, it takes those of `like` when that is a
-// regular file itself, not a link to one.
-File createNewFile(std::u16string_view path, std::u16string_view like = {});
+// Both give 0, or the cause of the failure as the system gave it, as an errno value; closing writes what is left.
+int writeAll(std::FILE* file, std::string_view bytes);
+int closeFile(File& file);
+
+// A folder, held from when it is opened: what is made, renamed or removed in it stays in it wherever it is moved, and
+// nothing that is put at its name later is followed. Names in it are plain names, not paths.
+class Folder {
+public:
+    // Follows the links that lead to it now. Empty, with errno set, when it cannot be opened.
+    static Folder open(std::u16string_view path);
+
+    Folder() = default;
+    Folder(Folder&& other) noexcept;
+    Folder& operator=(Folder&& other) noexcept;
+    ~Folder();
+
+    explicit operator bool() const { return fHandle != kNone; }
+
+    // A new file, open for writing. Null, with errno set, when anything is already at that name, a link included, so
+    // that nothing there can be followed or reused. Where the system keeps permissions, it takes those of `like` when
+    // that is a regular file itself, not a link to one.
+    File createNewFile(std::u16string_view name, std::u16string_view like = {}) const;
+    // Replaces whatever stands at `to`, a link included, and follows nothing. False, with errno set, on failure.
+    bool rename(std::u16string_view from, std::u16string_view to) const;
+    bool remove(std::u16string_view name) const;
+
+    // For a handler of stop requests, which may call nothing that allocates.
+    std::intptr_t handle() const { return fHandle; }
+
+private:
+    static constexpr std::intptr_t kNone = -1;
+    explicit Folder(std::intptr_t handle) : fHandle(handle) {}
+
+    std::intptr_t fHandle = kNone;
+};
 
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path);
 

@@ -3,26 +3,34 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
+
+#include "platform/file.h"
 
 namespace vorn::platform {
 
-// From now on the first request is only noted, for `stopRequested`. A second one ends the program at once, after it
-// has removed the file that a `RemovedIfEndedAtOnce` names. A hang-up or a termination that the program was started to
-// ignore stays ignored.
+struct Removal;
+
+// From now on the first request is only noted, for `stopRequested`; where it comes as a signal, it also ends the wait
+// of a call to the system, for a pipe to be opened at its other end, say, which then fails as interrupted. A second one
+// ends the program at once, after it has removed the file that a `RemovedIfEndedAtOnce` names. A hang-up or a
+// termination that the program was started to ignore stays ignored.
 void takeStopRequests();
 bool stopRequested();
 
-// While it lives, ending the program at once removes this file first. There is one at a time.
+// While it lives, ending the program at once removes the file of that name in `folder` first, if there is one. There is
+// one at a time, and `folder` outlives it.
 class RemovedIfEndedAtOnce {
 public:
-    explicit RemovedIfEndedAtOnce(std::u16string_view path);
+    RemovedIfEndedAtOnce(const Folder& folder, std::u16string_view name);
     RemovedIfEndedAtOnce(const RemovedIfEndedAtOnce&) = delete;
     RemovedIfEndedAtOnce& operator=(const RemovedIfEndedAtOnce&) = delete;
     ~RemovedIfEndedAtOnce();
 
 private:
-    const std::filesystem::path fFile;
+    const std::filesystem::path fName;
+    const std::unique_ptr<const Removal> fRemoval;
 };
 
 }  // namespace vorn::platform

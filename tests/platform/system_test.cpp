@@ -124,26 +124,63 @@ TEST(Files, AreNamedByWindowsPathsInAnyScript) {
 
 TEST(Files, ANewOneIsMadeOnlyWhereNothingStands) {
     namespace fs = std::filesystem;
+    const Folder folder = Folder::open(fromNativePath(test::scratchDir()));
+    ASSERT_TRUE(folder);
     const fs::path older = test::scratchDir() / "older.txt", made = test::scratchDir() / "made.txt";
     std::ofstream(older) << "older";
-    EXPECT_FALSE(createNewFile(fromNativePath(older)));
+    EXPECT_FALSE(folder.createNewFile(u"older.txt"));
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(readFile(fromNativePath(older))->size(), 5u);
 
 #ifndef _WIN32
     // Not even a link that leads nowhere is followed, and the permissions are those of the file that it is like.
-    const fs::path nowhere = test::scratchDir() / "nowhere.txt", link = test::scratchDir() / "link.txt";
-    fs::create_symlink(nowhere, link);
-    EXPECT_FALSE(createNewFile(fromNativePath(link), fromNativePath(older)));
+    const fs::path nowhere = test::scratchDir() / "nowhere.txt";
+    fs::create_symlink(nowhere, test::scratchDir() / "link.txt");
+    EXPECT_FALSE(folder.createNewFile(u"link.txt", u"older.txt"));
     EXPECT_FALSE(fs::exists(nowhere));
     fs::permissions(older, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::perms kept = fs::status(older).permissions();
-    EXPECT_TRUE(createNewFile(fromNativePath(made), fromNativePath(older)));
+    EXPECT_TRUE(folder.createNewFile(u"made.txt", u"older.txt"));
     EXPECT_EQ(fs::status(made).permissions(), kept);
     fs::remove(made);
 #endif
-    EXPECT_GE(std::fputs("new", createNewFile(fromNativePath(made)).get()), 0);
+    EXPECT_GE(std::fputs("new", folder.createNewFile(u"made.txt").get()), 0);
     EXPECT_EQ(readFile(fromNativePath(made))->size(), 3u);
+    EXPECT_FALSE(Folder::open(fromNativePath(made)));
+    EXPECT_FALSE(Folder::open(fromNativePath(test::scratchDir() / "missing")));
+}
+
+TEST(Files, WhatIsDoneInAFolderStaysInItWhereverItIsMoved) {
+    namespace fs = std::filesystem;
+    const fs::path first = test::scratchDir() / "first", moved = test::scratchDir() / "moved";
+    fs::create_directory(first);
+    const Folder folder = Folder::open(fromNativePath(first));
+    ASSERT_TRUE(folder);
+#ifdef _WIN32
+    // Held, it cannot be moved at all.
+    std::error_code refused;
+    fs::rename(first, moved, refused);
+    EXPECT_TRUE(refused);
+    GTEST_SKIP() << "a folder that is held is not moved under Windows";
+#endif
+    fs::rename(first, moved);
+    // What now stands at its name is another folder, with a file of the name that the rename replaces.
+    fs::create_directory(first);
+    std::ofstream(first / "b.txt") << "other";
+
+    EXPECT_GE(std::fputs("new", folder.createNewFile(u"a.txt").get()), 0);
+    EXPECT_TRUE(folder.rename(u"a.txt", u"b.txt"));
+    EXPECT_EQ(readFile(fromNativePath(moved / "b.txt"))->size(), 3u);
+    EXPECT_EQ(readFile(fromNativePath(first / "b.txt"))->size(), 5u);
+    EXPECT_FALSE(fs::exists(moved / "a.txt"));
+
+    std::ofstream(moved / "c.txt") << "replaced";
+    EXPECT_TRUE(folder.rename(u"b.txt", u"c.txt"));
+    EXPECT_EQ(readFile(fromNativePath(moved / "c.txt"))->size(), 3u);
+    EXPECT_TRUE(folder.remove(u"c.txt"));
+    EXPECT_FALSE(folder.remove(u"c.txt"));
+    EXPECT_TRUE(fs::is_empty(moved));
+    EXPECT_TRUE(fs::exists(first / "b.txt"));
 }
 
 TEST(Files, TheFinalPathHasNoDotsNorLinks) {

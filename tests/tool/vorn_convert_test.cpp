@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -214,68 +215,149 @@ std::string noisyPages(const std::filesystem::path& folder) {
     return description.string();
 }
 
-// Where a run of the tool is held still: once it converts, its engine loaded and nothing saved yet; or as it saves,
-// with more than a page of the noise still to write. A stopped program stays where it was, so the check is made once
-// more then.
-constexpr const char* kWhileConverting =
-    R"sh(grep -qi vornengine "/proc/$tool/maps" && ! drafts && [ "$(head -c 4 "$out" 2>/dev/null)" != %PDF ])sh";
-constexpr const char* kWhileSaving = R"(drafts -lt "$small")";
+// Where a run of the tool is held still, and how that is seen: by a shell condition that is tried until it holds, the
+// tool then being stopped and the condition tried once more; or, natively, by the tool stopping itself at one of its
+// calls, as the library of held_at.cpp, preloaded, makes it.
+struct HoldPoint {
+    const char* name;
+    const char* condition;
+    const char* heldAt = nullptr;
+};
+
+// Once it converts, its engine loaded and nothing saved yet.
+constexpr HoldPoint kWhileConverting{
+    "while converting",
+    R"sh(grep -qi vornengine "/proc/$tool/maps" && ! drafts && [ "$(head -c 4 "$out" 2>/dev/null)" != %PDF ])sh"};
+// As it saves, with more than a page of the noise still to write.
+constexpr HoldPoint kWhileSaving{"while saving", R"(drafts -lt "$small")"};
+// As the draft has just been made, before anything else is done with it.
+constexpr HoldPoint kDraftMade{"as the draft is made", "stopped", "draft-made"};
+// Once the last byte is written and the draft closed, before it is renamed.
+constexpr HoldPoint kDraftWritten{"once the draft is written", "stopped", "draft-written"};
+// As it waits for the other end of a pipe to be opened, which it never is: stopped there, it waits no longer, but it
+// cannot have gone on.
+constexpr HoldPoint kOpeningAPipe{"opening a pipe",
+                                  R"(stopped || grep -qE 'wait_for_partner|fifo_open' "/proc/$tool/wchan")"};
+
+#ifdef HELD_AT
+#define SKIP_WITHOUT_HOLDING_AT_CALLS() static_cast<void>(0)
+#else
+#define HELD_AT ""
+#define SKIP_WITHOUT_HOLDING_AT_CALLS() GTEST_SKIP() << "the tool is held at its own calls only natively"
+#endif
+
+// Every wait for the tool, from its start to its end, ends by then, with what was seen; and all of a test's held runs
+// end within the second, well before the test's own limit.
+constexpr std::chrono::seconds kHeldRunLimit{90}, kHeldRunsLimit{300};
+
+// Each test runs in a process of its own.
+std::chrono::steady_clock::time_point endOfHeldRuns() {
+    static const auto end = std::chrono::steady_clock::now() + kHeldRunsLimit;
+    return end;
+}
+
+// The drafts in `folder`, with their sizes.
+std::string draftsIn(const std::filesystem::path& folder) {
+    std::string drafts;
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, gone)) {
+        if (!entry.path().filename().string().starts_with(".draft-")) continue;
+        drafts += entry.path().filename().string() + " of " + std::to_string(entry.file_size(gone)) + " bytes; ";
+    }
+    return drafts;
+}
 
 // The tool's run on `arguments`, held where `hold` says while the shell commands `meanwhile` run. A busy machine may
 // let the tool pass that point before it is seen there: then the run is made anew, after `prepare` has set the scene
-// again. A status of 90 tells that it never could be held. The tool starts with the signals of `ignored` ignored.
-CommandResult runHeld(const std::filesystem::path& output, const Words& arguments, const char* hold,
+// again. Each run starts with no draft beside the output, and all of them end by their deadline: otherwise the test
+// fails with what was seen. The tool starts with the signals of `ignored` ignored.
+CommandResult runHeld(const std::filesystem::path& output, const Words& arguments, const HoldPoint& hold,
                       const std::string& meanwhile, const std::function<void()>& prepare, const char* ignored = "") {
-    const std::string script = std::string(R"(out=$1 small=$2; shift 2
+    // The shell reaps a child that ends while it waits for another, so that the tool's entry in /proc goes with it.
+    const std::string script = std::string(R"sh(out=$1 small=$2 limit=$3; shift 3
 ${IGNORED:+trap '' $IGNORED}
 "$@" & tool=$!
+deadline=$(($(date +%s) + limit)) tries=0
+state() { { read -r _ _ state _ <"/proc/$tool/stat"; } 2>/dev/null && echo "$state" || echo gone; }
+ended() { case $(state) in Z | gone) ;; *) false ;; esac; }
+stopped() { [ "$(state)" = T ]; }
 drafts() {
     for draft in "${out%/*}"/.draft-*; do
         size=$({ wc -c <"$draft"; } 2>/dev/null) && [ "$size" "${1:--ge}" "${2:-0}" ] && return
     done
     return 1
 }
-ended() { read -r _ _ state _ <"/proc/$tool/stat" 2>/dev/null && [ "$state" = Z ]; }
-until )") + hold + R"(; do ended && { wait $tool; exit 90; }; done
+overdue() {
+    tries=$((tries + 1))
+    [ "$(date +%s)" -lt "$deadline" ] && return 1
+    echo "$1 within $limit s, after $tries tries: the tool's state is $(state)," \
+        "waiting in $(cat "/proc/$tool/wchan" 2>/dev/null);" \
+        "$(grep -E '^(Threads|ShdPnd|SigPnd|SigBlk|SigCgt)' "/proc/$tool/status" 2>/dev/null | tr '\n\t' '  ')drafts:" \
+        "$(ls -l "${out%/*}" | grep -F .draft-)" >&2
+    kill -KILL $tool
+    wait $tool
+    exit 91
+}
+finish() {
+    kill -CONT $tool
+    until ended; do overdue "not ended" || sleep 0.05; done
+    wait $tool
+}
+until )sh") + hold.condition + R"sh(; do ended && { wait $tool; exit 90; }; overdue "not held"; done
 kill -STOP $tool
-if ! )" + hold + R"(; then kill -CONT $tool; wait $tool; exit 90; fi
-)" + meanwhile + R"(
-kill -CONT $tool
-wait $tool
-)";
-    Words line{"env",           std::string("IGNORED=") + ignored, "sh",         "-c", script,         "sh",
-               output.string(), std::to_string(kSmallDraft),       VORN_CONVERT, "-o", output.string()};
+# Until it has stopped, it may be anywhere on its way there.
+until stopped || ended; do overdue "not stopped"; done
+if ! )sh" + hold.condition + R"sh(; then finish; exit 90; fi
+)sh" + meanwhile + R"sh(
+finish
+)sh";
+    Words line{"env",           std::string("IGNORED=") + ignored, "sh", "-c", script, "sh",
+               output.string(), std::to_string(kSmallDraft)};
+    const std::size_t limit = line.size();
+    line.insert(line.end(), {"", "env"});
+    if (hold.heldAt) {
+        // The sanitizers' runtime would otherwise refuse to come after the preloaded library.
+        line.insert(line.end(), {std::string("LD_PRELOAD=") + HELD_AT, std::string("HELD_AT=") + hold.heldAt,
+                                 "ASAN_OPTIONS=verify_asan_link_order=0"});
+    }
+    line.insert(line.end(), {VORN_CONVERT, "-o", output.string()});
     line.insert(line.end(), arguments.begin(), arguments.end());
-    constexpr int kTries = 5, kNotHeld = 90;
-    CommandResult result;
-    for (int attempt = 0; attempt < kTries && (attempt == 0 || result.status == kNotHeld); ++attempt) {
+
+    constexpr int kNotHeld = 90, kOverdue = 91;
+    const auto deadline = std::min(std::chrono::steady_clock::now() + kHeldRunLimit, endOfHeldRuns());
+    CommandResult result{kNotHeld};
+    int tries = 0;
+    for (; result.status == kNotHeld && std::chrono::steady_clock::now() < deadline; ++tries) {
         prepare();
+        if (const std::string drafts = draftsIn(output.parent_path()); !drafts.empty()) {
+            ADD_FAILURE() << "a draft is left before run " << tries + 1 << " " << hold.name << ": " << drafts;
+            return result;
+        }
+        const auto left = std::chrono::ceil<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+        line[limit] = std::to_string(std::max<std::int64_t>(left.count(), 1));
         result = runCommand(line);
     }
+    if (result.status == kNotHeld) ADD_FAILURE() << "never held " << hold.name << " in " << tries << " runs";
+    if (result.status == kOverdue) ADD_FAILURE() << "run " << tries << " " << hold.name << ": " << result.err;
     return result;
 }
 
 void writeOlder() { std::ofstream(scratchDir() / "out.pdf") << "older"; }
 
-bool hasDraft(const std::filesystem::path& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(".draft-")) return true;
-    }
-    return false;
-}
+bool hasDraft(const std::filesystem::path& folder) { return !draftsIn(folder).empty(); }
 
 TEST_F(Tool, SavesWhereTheOutputLedAtTheStartAndReplacesALinkPutThereLater) {
     const std::string description = noisyPages(scratchDir());
     const std::filesystem::path victim = write("victim.emf", "kept");
-    for (const char* hold : {kWhileConverting, kWhileSaving}) {
+    for (const HoldPoint& hold : {kWhileConverting, kWhileSaving}) {
         const CommandResult result =
             runHeld(fOutput, {"--quiet", description}, hold, "ln -s '" + shellPath(victim) + "' \"$out\"",
                     [&] { std::filesystem::remove(fOutput); });
-        EXPECT_EQ(result.status, 0) << hold << result.err;
-        EXPECT_EQ(contentsOf(victim), "kept") << hold;
-        EXPECT_FALSE(std::filesystem::is_symlink(fOutput)) << hold;
-        EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << hold;
-        EXPECT_FALSE(hasDraft(scratchDir())) << hold;
+        EXPECT_EQ(result.status, 0) << hold.name << result.err;
+        EXPECT_EQ(contentsOf(victim), "kept") << hold.name;
+        EXPECT_FALSE(std::filesystem::is_symlink(fOutput)) << hold.name;
+        EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << hold.name;
+        EXPECT_FALSE(hasDraft(scratchDir())) << hold.name;
     }
 }
 
@@ -309,24 +391,72 @@ TEST_F(Tool, LinksOnTheWayToTheOutputAreFollowedOnceAtTheStart) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
+// The folder of the output moved during the run, and at its name a link to another folder with an out.pdf of its own.
+TEST_F(Tool, TheDraftStaysInTheFolderOfTheStartWhereverThatIsMoved) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine cannot rename in a folder that the machine moved, and follows the machine's links itself";
+#endif
+    namespace fs = std::filesystem;
+    const fs::path place = scratchDir() / "place", moved = scratchDir() / "moved", other = scratchDir() / "other";
+    const std::string description = noisyPages(scratchDir());
+    const std::string moveAway = "mv '" + shellPath(place) + "' '" + shellPath(moved) + "' && ln -s '" +
+                                 shellPath(other) + "' '" + shellPath(place) + "'";
+    const auto prepare = [&] {
+        for (const fs::path& folder : {place, moved, other}) fs::remove_all(folder);
+        fs::create_directory(place);
+        fs::create_directory(other);
+        std::ofstream(place / "out.pdf") << "older";
+        std::ofstream(other / "out.pdf") << "other";
+    };
+    const struct {
+        HoldPoint hold;
+        const char* request;
+        testing::Matcher<int> status;
+    } cases[] = {
+        {kWhileConverting, "", 0},
+        {kWhileSaving, "", 0},
+        {kWhileSaving, "; kill -INT $tool", 4},
+#ifndef _WIN32
+        // Wine ends the program itself on a hang-up or a termination.
+        // The shell tells which of the two ended it.
+        {kWhileSaving, "; kill -HUP $tool; kill -TERM $tool", testing::AnyOf(128 + 1, 128 + 15)},
+#endif
+    };
+    for (const auto& [hold, request, status] : cases) {
+        const CommandResult result =
+            runHeld(place / "out.pdf", {"--quiet", description}, hold, moveAway + request, prepare);
+        const std::string label = std::string(hold.name) + request;
+        EXPECT_THAT(result.status, status) << label << result.err;
+        EXPECT_EQ(contentsOf(other / "out.pdf"), "other") << label;
+        EXPECT_EQ(draftsIn(moved) + draftsIn(other), "") << label;
+        if (result.status == 0) {
+            EXPECT_EQ(pageTexts(moved / "out.pdf").size(), std::size_t{kNoisyPages}) << label;
+        } else {
+            EXPECT_EQ(contentsOf(moved / "out.pdf"), "older") << label;
+        }
+    }
+}
+
 TEST_F(Tool, AStopRequestCancelsAndLeavesTheOlderFile) {
     // Wine passes SIGINT on to the console's handlers as Ctrl+C, but lets the others end the program.
 #ifdef _WIN32
     const char* signals[] = {"INT"};
+    const HoldPoint holds[] = {kWhileConverting, kWhileSaving};
 #else
     const char* signals[] = {"INT", "TERM", "HUP"};
+    const HoldPoint holds[] = {kWhileConverting, kWhileSaving, kDraftWritten};
 #endif
     const std::string description = noisyPages(scratchDir());
-    for (const char* hold : {kWhileConverting, kWhileSaving}) {
+    for (const HoldPoint& hold : holds) {
         for (const char* signal : signals) {
             const CommandResult result =
                 runHeld(fOutput, {description}, hold, std::string("kill -") + signal + " $tool", writeOlder);
-            EXPECT_EQ(result.status, 4) << signal << " " << hold;
+            EXPECT_EQ(result.status, 4) << signal << " " << hold.name;
             EXPECT_THAT(result.err, StartsWith("vorn-convert: " + description + ": cancelled"))
-                << signal << " " << hold;
+                << signal << " " << hold.name;
             EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
-            EXPECT_EQ(contentsOf(fOutput), "older") << signal << " " << hold;
-            EXPECT_FALSE(hasDraft(scratchDir())) << signal << " " << hold;
+            EXPECT_EQ(contentsOf(fOutput), "older") << signal << " " << hold.name;
+            EXPECT_FALSE(hasDraft(scratchDir())) << signal << " " << hold.name;
         }
     }
 }
@@ -338,17 +468,61 @@ TEST_F(Tool, ASecondStopRequestEndsAtOnceWithoutADraftAndAnIgnoredOneStaysIgnore
     const std::string description = noisyPages(scratchDir());
     // The shell tells which of the two ended it.
     constexpr int kEndedByHangUp = 128 + 1, kEndedByTermination = 128 + 15;
-    const CommandResult twice =
-        runHeld(fOutput, {description}, kWhileSaving, "kill -HUP $tool; kill -TERM $tool", writeOlder);
-    EXPECT_THAT(twice.status, testing::AnyOf(kEndedByHangUp, kEndedByTermination));
-    EXPECT_EQ(contentsOf(fOutput), "older");
-    EXPECT_FALSE(hasDraft(scratchDir()));
+    for (const HoldPoint& hold : {kWhileSaving, kDraftMade}) {
+        const CommandResult twice =
+            runHeld(fOutput, {description}, hold, "kill -HUP $tool; kill -TERM $tool", writeOlder);
+        EXPECT_THAT(twice.status, testing::AnyOf(kEndedByHangUp, kEndedByTermination)) << hold.name;
+        EXPECT_EQ(contentsOf(fOutput), "older") << hold.name;
+        EXPECT_EQ(draftsIn(scratchDir()), "") << hold.name;
+    }
 
     // As under nohup.
-    const CommandResult ignored =
-        runHeld(fOutput, {description}, kWhileConverting, "kill -HUP $tool", writeOlder, "HUP");
-    EXPECT_EQ(ignored.status, 0) << ignored.err;
-    EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages});
+    for (const char* signal : {"HUP", "TERM"}) {
+        const CommandResult ignored = runHeld(fOutput, {description}, kWhileConverting,
+                                              std::string("kill -") + signal + " $tool", writeOlder, signal);
+        EXPECT_EQ(ignored.status, 0) << signal << ignored.err;
+        EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << signal;
+    }
+}
+
+TEST_F(Tool, AStopRequestEndsTheWaitForAPipe) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a pipe of the machine is no pipe to Wine";
+#endif
+    const std::filesystem::path pipe = scratchDir() / "pipe";
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const auto makePipe = [&] {
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(runCommand({"mkfifo", pipe.string()}).status, 0);
+    };
+    // With no reader at -o, or no writer of an input.
+    const struct {
+        std::filesystem::path output;
+        Words inputs;
+        std::string named;
+    } cases[] = {
+        {pipe, {page}, page},
+        {fOutput, {page, pipe.string()}, page},
+        {fOutput, {pipe.string()}, pipe.string()},
+    };
+    for (const auto& [output, inputs, named] : cases) {
+        for (const char* signal : {"INT", "TERM", "HUP"}) {
+            const CommandResult result =
+                runHeld(output, inputs, kOpeningAPipe, std::string("kill -") + signal + " $tool", makePipe);
+            EXPECT_EQ(result.status, 4) << signal << " " << inputs.back();
+            EXPECT_EQ(result.err, "vorn-convert: " + named + ": cancelled\n") << signal;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(fOutput));
+}
+
+TEST_F(Tool, AFullDiskIsReportedAsTheSystemGivesIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine shows no device of the machine as one";
+#endif
+    const CommandResult result = runCommand({VORN_CONVERT, "-o", "/dev/full", write("page.emf", pageSaying(u"one"))});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "vorn-convert: /dev/full: No space left on device\n");
 }
 
 #ifdef _WIN32

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/interruption_state.h"
 #include "platform/text.h"
 
 namespace vorn::platform {
@@ -25,6 +26,10 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
 
 File openFile(std::u16string_view path, const char* mode) { return File(std::fopen(toNativePath(path).c_str(), mode)); }
 
+int writeAll(std::FILE* file, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
+}
+
 namespace {
 
 struct FileDescriptor {
@@ -38,12 +43,24 @@ struct FileDescriptor {
 
 }  // namespace
 
-File createNewFile(std::u16string_view path, std::u16string_view like) {
+Folder Folder::open(std::u16string_view path) {
+    // Only a handle to name things by: the folder need not be readable, as it need not be to make a file in it.
+    return Folder(::open(toNativePath(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+Folder::~Folder() {
+    if (*this) close(static_cast<int>(fHandle));
+}
+
+File Folder::createNewFile(std::u16string_view name, std::u16string_view like) const {
     constexpr mode_t kEveryone = 0666;  // less what the umask takes away
-    FileDescriptor file{open(toNativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kEveryone)};
+    const int folder = static_cast<int>(fHandle);
+    const std::filesystem::path native = toNativePath(name);
+    FileDescriptor file{openat(folder, native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kEveryone)};
     if (file.number < 0) return nullptr;
     struct stat model {};
-    if (!like.empty() && lstat(toNativePath(like).c_str(), &model) == 0 && S_ISREG(model.st_mode)) {
+    if (!like.empty() && fstatat(folder, toNativePath(like).c_str(), &model, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(model.st_mode)) {
         fchmod(file.number, model.st_mode & 07777);
     }
     File stream(fdopen(file.number, "wb"));
@@ -52,10 +69,24 @@ File createNewFile(std::u16string_view path, std::u16string_view like) {
     } else {
         // What was made for the file goes with it.
         const int error = errno;
-        unlink(toNativePath(path).c_str());
+        unlinkat(folder, native.c_str(), 0);
         errno = error;
     }
     return stream;
+}
+
+bool Folder::rename(std::u16string_view from, std::u16string_view to) const {
+    const int folder = static_cast<int>(fHandle);
+    return renameat(folder, toNativePath(from).c_str(), folder, toNativePath(to).c_str()) == 0;
+}
+
+bool Folder::remove(std::u16string_view name) const {
+    const std::filesystem::path native = toNativePath(name);
+    return removeFromFolder({fHandle, native.c_str()});
+}
+
+bool removeFromFolder(const Removal& removal) noexcept {
+    return unlinkat(static_cast<int>(removal.folder), removal.name, 0) == 0;
 }
 
 bool pathExists(std::u16string_view path) {

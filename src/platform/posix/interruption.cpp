@@ -11,7 +11,7 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void onStopRequest(int signal) {
     if (gStopRequests.fetch_add(1) == 0) return;
-    if (const char* file = gRemovedIfEndedAtOnce.load()) unlink(file);
+    if (const Removal* removal = gRemovedIfEndedAtOnce.load()) removeFromFolder(*removal);
     // Ends the program as the signal would have, once this handler returns and the signal is no longer blocked.
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
@@ -24,7 +24,8 @@ void onStopRequest(int signal) {
 void takeStopRequests() {
     struct sigaction handler {};
     handler.sa_handler = onStopRequest;
-    handler.sa_flags = SA_RESTART;
+    // Without SA_RESTART, so that a wait in the system, say for the reader of a pipe, ends with the first request.
+    handler.sa_flags = 0;
     sigemptyset(&handler.sa_mask);
     for (const int signal : kStopSignals) {
         struct sigaction before {};

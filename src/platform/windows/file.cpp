@@ -4,10 +4,11 @@
 #include <io.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <memory>
 
 #include "platform/text.h"
+#include "platform/windows/file_errors.h"
 #include "platform/windows/wide.h"
 
 namespace vorn::platform {
@@ -22,13 +23,6 @@ File openFile(std::u16string_view path, const char* mode) {
     return File(_wfopen(toWide(path).c_str(), toWide(fromUtf8(mode)).c_str()));
 }
 
-namespace {
-
-struct CloseFileHandle {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using OwnedFileHandle = std::unique_ptr<void, CloseFileHandle>;
-
 int errnoOf(DWORD error) {
     switch (error) {
         case ERROR_FILE_EXISTS:
@@ -36,33 +30,24 @@ int errnoOf(DWORD error) {
         case ERROR_ACCESS_DENIED: return EACCES;
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND: return ENOENT;
-        case ERROR_DISK_FULL: return ENOSPC;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         default: return EIO;
     }
 }
 
-}  // namespace
-
-// Windows keeps no permissions that a copy would carry over, so `like` is not asked. The file may be deleted while it
-// is open, so that a handler of stop requests on another thread can take it away.
-File createNewFile(std::u16string_view path, std::u16string_view) {
-    OwnedFileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        file.release();
-        errno = errnoOf(GetLastError());
-        return nullptr;
+// Past the C runtime, whose errno may stand for what it made of a failure rather than for its cause: Wine's takes a
+// write that the disk had room for only in part as an invalid argument.
+int writeAll(std::FILE* file, std::string_view bytes) {
+    if (std::fflush(file) != 0) return errno;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    while (!bytes.empty()) {
+        const DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), MAXDWORD));
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), count, &written, nullptr)) return errnoOf(GetLastError());
+        bytes.remove_prefix(written);
     }
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_WRONLY | _O_BINARY);
-    if (descriptor >= 0) file.release();
-    File stream(descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr);
-    if (!stream) {
-        // What was made for the file goes with it; it is shared for deletion, so this holds while it is open.
-        if (descriptor >= 0) _close(descriptor);
-        DeleteFileW(toWide(path).c_str());
-        errno = ENOMEM;
-    }
-    return stream;
+    return 0;
 }
 
 bool pathExists(std::u16string_view path) { return PathFileExistsW(toWide(path).c_str()); }

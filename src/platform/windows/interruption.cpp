@@ -12,7 +12,7 @@ constexpr UINT kEndedByControlC = 0xC000013A;
 constexpr DWORD kClosingGrace = 4000;
 
 [[noreturn]] void endAtOnce() {
-    if (const wchar_t* file = gRemovedIfEndedAtOnce.load()) DeleteFileW(file);
+    if (const Removal* removal = gRemovedIfEndedAtOnce.load()) removeFromFolder(*removal);
     ExitProcess(kEndedByControlC);
 }
 

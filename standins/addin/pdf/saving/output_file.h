@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/file.h"
@@ -11,14 +12,17 @@
 namespace addin::pdf {
 
 // Where a file is saved, as its name led when this was made: a link to a file is followed then, and so are links to
-// its folder, so that the save follows none that appear later.
+// its folder, which is held from then on, so that the save follows none that appear later and stays in that folder
+// wherever it is moved.
 struct OutputPlace {
     // Takes `path` as it leads now.
     OutputPlace(const std::filesystem::path& path);  // NOLINT: a path is a place, resolved on the spot
 
     std::filesystem::path given;  // as the caller named it
     std::filesystem::path file;
-    bool replaced;  // false for a device or a pipe, which is written to, not replaced
+    bool replaced;                  // false for a device or a pipe, which is written to, not replaced
+    vorn::platform::Folder folder;  // of `file`, when it is replaced
+    int unopened = 0;               // why `folder` could not be opened
 };
 
 // Takes its place only when it is committed, and otherwise leaves no trace. Failures throw `Error`, and `Cancelled`
@@ -35,9 +39,11 @@ public:
 
 private:
     void goOn() const;
+    [[noreturn]] void fail(int error) const;
+    vorn::platform::File createDraft();
 
-    std::filesystem::path fPath;
-    std::filesystem::path fDraft;  // empty when there is none to rename or to remove
+    const OutputPlace& fPlace;
+    std::u16string fDraft;  // its name in the folder; empty when there is none to rename or to remove
     std::function<bool()> fCancelled;
     vorn::platform::File fFile;
     std::optional<vorn::platform::RemovedIfEndedAtOnce> fRemovedIfEndedAtOnce;
