@@ -46,7 +46,8 @@ ShapedWord shape(const Face& face, std::u16string_view text) {
     hb_buffer_guess_segment_properties(buffer);
     hb_segment_properties_t properties;
     hb_buffer_get_segment_properties(buffer, &properties);
-    // Where memory ran short, the shaper may not run and the buffer keep the characters.
+    // The shaper answers false only for an inert plan or font. Where the buffer could not grow it answers true, and the
+    // buffer holds what it had then: none of the characters, where adding them failed.
     const bool shaped = hb_shape_plan_execute(face.shapePlan(properties), font.get(), buffer, nullptr, 0);
     requireAllocated(shaped && hb_buffer_allocation_successful(buffer));
 
