@@ -125,14 +125,13 @@ TEST(Links, WhatAReaderInAnyCodePageTakesForAnotherMachineIsNoLinkWhileLocalFile
         share + u"\\x.docx",
         u"\u0160\u0160host\u0160share\\x.docx",
         u"C:\\\u2026\u2026\\host\\share\\x.docx",
-        u"\uFF46\uFF49\uFF4C\uFF45://host/share/x.docx",
+        u"\uFF57\uFF57\uFF57.host/share/x.docx",
         uR"(\\?\C:/Docs/x.docx)",
         uR"(\\?\C:\Docs/x.docx)",
         u"C:\\Docs\\\u8CC7\u6599.docx",
         u"C:\\Docs\\Caf\u00E9 \u2026.docx",
         uR"(sub\x.docx)",
     })});
-    targets.fullName = uR"(C:\docs\report.docx)";
     office::Description withBase = wordDocument({pageLinkingTo({u"x.docx"})});
     withBase.hyperlinkBase = share;
     office::Description inFolder = wordDocument({pageLinkingTo({u"x.docx"})});
