@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 case ${VORN_CODE_PAGE:-1252} in
     1252) locale=C.UTF-8 ;;
     932) locale=ja_JP.UTF-8 ;;
+    1253) locale=el_GR.UTF-8 ;;
     *) echo "wine.sh: no locale is known for code page $VORN_CODE_PAGE" >&2 && exit 2 ;;
 esac
 export WINEPREFIX=$root/build/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=$locale

@@ -19,8 +19,9 @@ std::string toAnsi(std::u16string_view text);
 std::u16string fromAnsi(std::string_view text);
 
 // What a reader may take the text for once it has carried it through a code page that fits each character it lacks
-// with a look-alike: the forms, other than the text itself, that the system's code page and Windows-1252, 932 and 949
-// give. Windows makes every look-alike; elsewhere those of '\', '/', ':' and '.' are known.
+// with a look-alike: the forms, other than the text itself, that the ANSI and OEM code pages of Windows give, as one
+// table holds them on every system. Only the look-alikes of ASCII letters and digits, of white space and of + - . / \ :
+// are made, and what a code page lacks altogether stays as it is rather than becoming '?'.
 std::vector<std::u16string> bestFitReadings(std::u16string_view text);
 
 // By its Windows number. Empty unless the code page is known and all of the text is well formed in it.

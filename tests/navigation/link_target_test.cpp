@@ -131,6 +131,9 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
         {"", "", R"(\x.docx)", kNoLink, R"(\x.docx)"},
         {R"(\\?\C:\docs\report.docx)", "", R"(..%5C..%5Cx.docx)", kNoLink, R"(\\?\x.docx)"},
         {"", "", R"(\\?\C:\..\host\share\x.docx)", kNoLink, R"(\\?\C:\..\host\share\x.docx)"},
+        // Nothing resolves a solidus after the prefix, which a reader may take for a separator.
+        {"", "", R"(\\?\C:/Docs/x.docx)", kNoLink, R"(\\?\C:/Docs/x.docx)"},
+        {"", "", R"(\\?\C:\Docs/x.docx)", kNoLink, R"(\\?\C:\Docs/x.docx)"},
         // A reader in some code page takes these for a share or a URL, or, once it applies the "..", for the root of
         // all shares. The look-alikes are a fullwidth, a set-minus and a fraction slash, a fullwidth colon and solidus,
         // a yen and a won sign, and a fullwidth full stop.
@@ -142,6 +145,15 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
         {"", "", "\u00A5\u00A5host\u00A5share\\x.docx", kNoLink, "\u00A5\u00A5host\u00A5share\\x.docx"},
         {"", "", "\u20A9\u20A9host\u20A9share\\x.docx", kNoLink, "\u20A9\u20A9host\u20A9share\\x.docx"},
         {"", "", "C:\\\uFF0E\uFF0E\\host\\share\\x.docx", kNoLink, "C:\\\uFF0E\uFF0E\\host\\share\\x.docx"},
+        // Look-alikes of a single code page: an acute accent in Greek, a caron S in Portuguese, an ellipsis in a
+        // western and in a Cyrillic OEM code page, and fullwidth letters.
+        {"", "", "\u00B4\u00B4host\u00B4share\\x.docx", kNoLink, "\u00B4\u00B4host\u00B4share\\x.docx"},
+        {"", "\u00B4\u00B4host\u00B4share", "x.docx", kNoLink, "\u00B4\u00B4host\u00B4share\\x.docx"},
+        {"\u00B4\u00B4host\u00B4share\\doc.docx", "", "x.docx", kNoLink, "\u00B4\u00B4host\u00B4share\\x.docx"},
+        {"", "", "\u0160\u0160host\u0160share\\x.docx", kNoLink, "\u0160\u0160host\u0160share\\x.docx"},
+        {"", "", "C:\\\u2026\u2026\\host\\share\\x.docx", kNoLink, "C:\\\u2026\u2026\\host\\share\\x.docx"},
+        {"", "", "file\u2026\\host\\share\\x.docx", kNoLink, "file\u2026\\host\\share\\x.docx"},
+        {"", "", "\uFF57\uFF57\uFF57.host\\share\\x.docx", kNoLink, "\uFF57\uFF57\uFF57.host\\share\\x.docx"},
         {"", "", R"(C:\...\host\share\x.docx)", kNoLink, R"(C:\...\host\share\x.docx)"},
         {"", "", R"(C:..\host\share\x.docx)", kNoLink, R"(C:..\host\share\x.docx)"},
         {"", "", "\u3000www.example.org\\x.docx", kNoLink, "\u3000www.example.org\\x.docx"},
@@ -166,6 +178,8 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
         {"", "", R"(..\sub\..\..\x.docx)", R"(..\..\x.docx)", R"(..\..\x.docx)"},
         {"", R"(D:\base)", R"(\x.docx)", R"(D:\base\x.docx)", R"(D:\base\x.docx)"},
         {"", "", "C:\\Docs\\\u8CC7\u6599.docx", "C:\\Docs\\\u8CC7\u6599.docx", "C:\\Docs\\\u8CC7\u6599.docx"},
+        {"", "", "C:\\Docs\\Caf\u00E9 \u2013 \u00BD\u2026.docx", "C:\\Docs\\Caf\u00E9 \u2013 \u00BD\u2026.docx",
+         "C:\\Docs\\Caf\u00E9 \u2013 \u00BD\u2026.docx"},
     };
     for (const bool on : {false, true}) {
         const FeatureSwitch launchShares(u"4179073", on);

@@ -114,6 +114,36 @@ TEST(Links, WhatMayReachAnotherMachineIsNeverLookedUpAndIsLaunchedOnlyWhereShare
     }
 }
 
+// A reader in one code page of Windows takes each of these targets, bases and folders for a share or a URL, wherever
+// the document is converted: an acute accent that is a solidus in Greek, a caron S that is a backslash in Portuguese,
+// an ellipsis that is a full stop in a western OEM code page, fullwidth letters. A verbatim path has no solidus.
+TEST(Links, WhatAReaderInAnyCodePageTakesForAnotherMachineIsNoLinkWhileLocalFilesLaunch) {
+    requestedCodePage();
+    const FeatureSwitch launchShares(u"4179073", false);
+    const std::u16string share = u"\u00B4\u00B4host\u00B4share";
+    office::Description targets = wordDocument({pageLinkingTo({
+        share + u"\\x.docx",
+        u"\u0160\u0160host\u0160share\\x.docx",
+        u"C:\\\u2026\u2026\\host\\share\\x.docx",
+        u"\uFF57\uFF57\uFF57.host/share/x.docx",
+        uR"(\\?\C:/Docs/x.docx)",
+        uR"(\\?\C:\Docs/x.docx)",
+        u"C:\\Docs\\\u8CC7\u6599.docx",
+        u"C:\\Docs\\Caf\u00E9 \u2026.docx",
+        uR"(sub\x.docx)",
+    })});
+    office::Description withBase = wordDocument({pageLinkingTo({u"x.docx"})});
+    withBase.hyperlinkBase = share;
+    office::Description inFolder = wordDocument({pageLinkingTo({u"x.docx"})});
+    inFolder.fullName = share + u"\\report.docx";
+
+    EXPECT_THAT(linksOf(convert(targets).pdf),
+                ElementsAre("Launch C:\\Docs\\\u8CC7\u6599.docx", "Launch C:\\Docs\\Caf\u00E9 \u2026.docx",
+                            R"(Launch sub\x.docx)"));
+    EXPECT_THAT(linksOf(convert(withBase).pdf), ElementsAre());
+    EXPECT_THAT(linksOf(convert(inFolder).pdf), ElementsAre());
+}
+
 // A reader takes the bytes of F in its own code page; what this one lacks is written as a question mark.
 TEST(Links, AFileSpecificationNamesItsFileInTheCodePageAndNeverByALookAlike) {
     const bool japanese = test::requestedCodePage() == 932;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +18,10 @@
 #include "platform/text.h"
 #include "tests/support/code_page.h"
 #include "tests/support/folders.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace vorn::platform {
 namespace {
@@ -62,20 +67,75 @@ TEST(Text, AnsiGivesEachCharacterOrAQuestionMarkNeverALookAlike) {
     EXPECT_EQ(toUtf8(lookAlikes), "");
 }
 
-// Windows asks the system, which holds the other side's table to the system's answers.
-TEST(Text, BestFitReadingsShowWhatReadersTakeForPathPunctuation) {
+// Each code page makes its own reading, so that look-alikes that no one code page fits together are never read
+// together.
+TEST(Text, BestFitReadingsShowWhatReadersInEachCodePageTakeForPathPunctuation) {
     test::requestedCodePage();
     constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
-        {u'\uFF3C', u'\\'}, {u'\u2216', u'\\'}, {u'\u00A5', u'\\'}, {u'\u20A9', u'\\'},
-        {u'\u2044', u'/'},  {u'\u2215', u'/'},  {u'\uFF0F', u'/'},  {u'\u0589', u':'},
-        {u'\u2236', u':'},  {u'\uFF1A', u':'},  {u'\uFF0E', u'.'},
+        {u'\uFF3C', u'\\'}, {u'\u2216', u'\\'}, {u'\u00A5', u'\\'}, {u'\u20A9', u'\\'}, {u'\u0160', u'\\'},
+        {u'\u2044', u'/'},  {u'\u2215', u'/'},  {u'\uFF0F', u'/'},  {u'\u00B4', u'/'},  {u'\u02CA', u'/'},
+        {u'\u0301', u'/'},  {u'\u2216', u'/'},  {u'\u0589', u':'},  {u'\u2236', u':'},  {u'\uFF1A', u':'},
+        {u'\u2026', u':'},  {u'\uFF0E', u'.'},  {u'\u2026', u'.'},  {u'\uFF46', u'f'},  {u'\u3000', u' '},
     };
     for (const auto& [lookAlike, punctuation] : kLookAlikes) {
         const std::u16string text{u'a', lookAlike, u'b'};
         EXPECT_THAT(bestFitReadings(text), testing::Contains(std::u16string{u'a', punctuation, u'b'})) << toUtf8(text);
     }
+    // The acute accent becomes a solidus in Greek and three OEM code pages, the yen sign a backslash only in Japanese.
+    EXPECT_THAT(bestFitReadings(u"\u00B4\u00A5"),
+                testing::AllOf(testing::Contains(u"/Y"), testing::Contains(u"\u00B4\\"),
+                               testing::Not(testing::Contains(u"/\\"))));
     EXPECT_THAT(bestFitReadings(uR"(C:\Docs\x~1.docx)"), testing::IsEmpty());
+    EXPECT_THAT(bestFitReadings(u"\u8CC7\u6599"), testing::IsEmpty());
 }
+
+#ifdef _WIN32
+// The system's own conversions are the reference: each character of the plane, beside others and in a few paths,
+// written in every ANSI and OEM code page with its best fit and read back.
+TEST(Text, BestFitReadingsAreWhatTheSystemReadsBackInEveryCodePage) {
+    constexpr unsigned kWindowsCodePages[] = {437,  720,  737,  775,  850,  852,  855,  857,  858, 860, 861,
+                                              862,  863,  864,  865,  866,  869,  874,  932,  936, 949, 950,
+                                              1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+    // What the link verdict turns on; the question mark, which stands for what a code page lacks, is left out.
+    const auto isRead = [](wchar_t c) {
+        return c < 0x80 && (std::isalnum(c) || std::isspace(c) ||
+                            std::u16string_view(u"+-./\\:").find(c) != std::u16string_view::npos);
+    };
+    const auto systemReadings = [&](std::u16string_view text) {
+        std::vector<std::u16string> readings;
+        for (const unsigned codePage : kWindowsCodePages) {
+            if (!IsValidCodePage(codePage)) continue;
+            const std::wstring wide(text.begin(), text.end());
+            char bytes[64];
+            const int size = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes,
+                                                 sizeof bytes, nullptr, nullptr);
+            wchar_t back[64];
+            const int units = MultiByteToWideChar(codePage, 0, bytes, size, back, 64);
+            if (units != static_cast<int>(text.size())) ADD_FAILURE() << codePage << ": " << toUtf8(text);
+            std::u16string reading(text);
+            for (std::size_t at = 0; at < reading.size() && static_cast<int>(at) < units; ++at) {
+                if (isRead(back[at])) reading[at] = back[at];
+            }
+            if (reading != text) readings.push_back(reading);
+        }
+        std::ranges::sort(readings);
+        readings.erase(std::ranges::unique(readings).begin(), readings.end());
+        return readings;
+    };
+
+    std::vector<std::u16string> texts = {u"\u00B4\u00B4host\u00B4share\\x.docx", u"C:\\\u2026\u2026\\host\\x.docx",
+                                         u"\uFF46\uFF49\uFF4C\uFF45\u2026//host/x.docx",
+                                         u"\u0160\u0160host\u2216share"};
+    for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
+        if (code < 0xD800 || code > 0xDFFF) texts.push_back({u'a', static_cast<char16_t>(code), u'b'});
+    }
+    std::u16string differing;
+    for (const std::u16string& text : texts) {
+        if (bestFitReadings(text) != systemReadings(text)) differing += text + u' ';
+    }
+    EXPECT_EQ(toUtf8(differing), "");
+}
+#endif
 
 TEST(Text, ACodePageGivesAllOfATextOrNothing) {
     EXPECT_EQ(fromCodePage("\xE0", 1255), u"\u05D0");

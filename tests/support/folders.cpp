@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace vorn::test {
 
 std::filesystem::path sourceDir() { return std::filesystem::absolute(VORN_SOURCE_DIR); }
@@ -11,7 +14,9 @@ std::filesystem::path sharedDir() { return sourceDir().parent_path() / "shared";
 std::filesystem::path scratchDir() {
     static const testing::TestInfo* emptiedFor = nullptr;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const auto folder = buildDir() / "scratch" / test->test_suite_name() / test->name();
+    auto folder = buildDir() / "scratch" / test->test_suite_name() / test->name();
+    // The same test may run at once in another code page.
+    if (const char* codePage = std::getenv("VORN_CODE_PAGE")) folder += std::string(".InCodePage") + codePage;
     if (emptiedFor != test) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

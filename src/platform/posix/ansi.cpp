@@ -1,6 +1,5 @@
 #include <iconv.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "platform/text.h"
@@ -21,19 +20,6 @@ char encode(char16_t unit) {
     return index == kOwnCharacters.npos ? '?' : static_cast<char>(kFirstOwn + index);
 }
 
-// The characters that the system's best fit turns into path punctuation, in each code page whose readers are judged;
-// as Windows' own conversions give them, scanned over the whole Basic Multilingual Plane.
-struct LookAlike {
-    unsigned codePage;
-    char16_t character, fit;
-};
-constexpr LookAlike kLookAlikes[] = {
-    {1252, u'\u0589', u':'},  {1252, u'\u2044', u'/'}, {1252, u'\u2215', u'/'}, {1252, u'\u2216', u'\\'},
-    {1252, u'\u2236', u':'},  {1252, u'\uFF0E', u'.'}, {1252, u'\uFF0F', u'/'}, {1252, u'\uFF1A', u':'},
-    {1252, u'\uFF3C', u'\\'}, {932, u'\u00A5', u'\\'}, {949, u'\u20A9', u'\\'},
-};
-constexpr unsigned kReaderCodePages[] = {1252, 932, 949};
-
 }  // namespace
 
 std::string toAnsi(std::u16string_view text) {
@@ -46,18 +32,6 @@ std::u16string fromAnsi(std::string_view text) {
     std::u16string result;
     for (const unsigned char byte : text) result += isLatin1(byte) ? char16_t{byte} : kOwnCharacters[byte - kFirstOwn];
     return result;
-}
-
-std::vector<std::u16string> bestFitReadings(std::u16string_view text) {
-    std::vector<std::u16string> readings;
-    for (const unsigned codePage : kReaderCodePages) {
-        std::u16string reading(text);
-        for (const auto& [from, character, fit] : kLookAlikes) {
-            if (from == codePage) std::ranges::replace(reading, character, fit);
-        }
-        if (reading != text) readings.push_back(std::move(reading));
-    }
-    return readings;
 }
 
 std::u16string fromCodePage(std::string_view text, unsigned codePage) {

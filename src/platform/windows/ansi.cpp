@@ -1,15 +1,10 @@
 #include <windows.h>
 
-#include <algorithm>
-
 #include "platform/text.h"
 #include "platform/windows/wide.h"
 
 namespace vorn::platform {
 namespace {
-
-// The code pages whose readers' forms of a text are judged besides the system's own.
-constexpr UINT kReaderCodePages[] = {1252, 932, 949};
 
 std::u16string decode(std::string_view text, UINT codePage, DWORD flags) {
     std::wstring wide(text.size(), L'\0');  // No code page makes more units than it has bytes.
@@ -18,12 +13,11 @@ std::u16string decode(std::string_view text, UINT codePage, DWORD flags) {
     return fromWide(wide);
 }
 
-enum class Fit { Exact, BestFit };
-
-std::string encode(std::u16string_view text, UINT codePage, Fit fit) {
+// A character that the code page lacks becomes '?', not a look-alike.
+std::string encode(std::u16string_view text, UINT codePage) {
     const std::wstring wide = toWide(text);
     // UTF-8 takes neither the flag nor a default character, and has no need of them.
-    const bool exact = fit == Fit::Exact && codePage != CP_UTF8;
+    const bool exact = codePage != CP_UTF8;
     const auto convert = [&](char* to, int capacity) {
         return WideCharToMultiByte(codePage, exact ? WC_NO_BEST_FIT_CHARS : 0, wide.data(),
                                    static_cast<int>(wide.size()), to, capacity, exact ? "?" : nullptr, nullptr);
@@ -35,22 +29,9 @@ std::string encode(std::u16string_view text, UINT codePage, Fit fit) {
 
 }  // namespace
 
-std::string toAnsi(std::u16string_view text) { return encode(text, GetACP(), Fit::Exact); }
+std::string toAnsi(std::u16string_view text) { return encode(text, GetACP()); }
 
 std::u16string fromAnsi(std::string_view text) { return decode(text, CP_ACP, 0); }
-
-std::vector<std::u16string> bestFitReadings(std::u16string_view text) {
-    std::vector<std::u16string> readings;
-    const auto add = [&](UINT codePage) {
-        std::u16string reading = decode(encode(text, codePage, Fit::BestFit), codePage, 0);
-        if (reading != text && std::ranges::find(readings, reading) == readings.end()) {
-            readings.push_back(std::move(reading));
-        }
-    };
-    add(GetACP());
-    std::ranges::for_each(kReaderCodePages, add);
-    return readings;
-}
 
 std::u16string fromCodePage(std::string_view text, unsigned codePage) {
     static_assert(kSystemCodePage == CP_ACP);
