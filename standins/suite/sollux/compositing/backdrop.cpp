@@ -91,17 +91,23 @@ void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
 
 }  // namespace
 
-bool Backdrop::exhausted() const { return fSettledPixels > kMostRenderedPixels; }
-
 void Backdrop::add(Mark opaque) {
     // No mark is rendered any more, so none need wait.
-    if (fRenderedPixels > kMostRenderedPixels) return;
+    if (fRenderedPixels > kMostRenderedPixels) {
+        fLacksMarks = true;
+        return;
+    }
     fUnrendered.push_back(std::move(opaque));
     if (fUnrendered.size() >= kMostUnrendered) renderUnrendered(fUnrendered.front().state.clip.get());
 }
 
+// The budget may run out while the held-back marks are rendered, so it is judged only after them.
+bool Backdrop::catchUp(const torl::Clip* clip) {
+    renderUnrendered(clip);
+    return !fLacksMarks && fSettledPixels <= kMostRenderedPixels;
+}
+
 void Backdrop::composite(const Mark& transparent, const std::function<void()>& makeRoom) {
-    renderUnrendered(transparent.state.clip.get());
     if (fChanged.empty()) fChanged = Pixels(fCanvas.width(), fCanvas.height(), 1);
     const auto [area, coverage] = render(transparent);
     fSettledPixels = fRenderedPixels;
@@ -141,7 +147,11 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
 void Backdrop::renderUnrendered(const torl::Clip* clip) {
     if (fCanvas.empty()) layOutCanvas(clip);
     for (const Mark& mark : fUnrendered) {
-        if (fRenderedPixels <= kMostRenderedPixels) render(mark);
+        if (fRenderedPixels > kMostRenderedPixels) {
+            fLacksMarks = true;
+            break;
+        }
+        render(mark);
     }
     fUnrendered.clear();
 }
