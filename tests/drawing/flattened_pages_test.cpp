@@ -10,7 +10,7 @@
 namespace vorn::test {
 namespace {
 
-using Flattening = ReaderTest;
+using FlattenedPages = ReaderTest;
 
 constexpr char kTooMuchTransparency[] =
     "a page has too much transparency to be flattened; some of it is drawn opaque or left out";
@@ -47,7 +47,7 @@ emf::Page examplePage(const std::string& example, const std::string& file) {
 }
 
 // Every mark of a page that is rendered in several batches must lie under the veil.
-TEST_F(Flattening, KeepsEachMarkOfALongPageUnderTheVeil) {
+TEST_F(FlattenedPages, KeepsEachMarkOfALongPageUnderTheVeil) {
     constexpr int kColumns = 80, kRows = 75, kSide = 6;
     emf::Page page(kColumns * kSide, kRows * kSide);
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -70,7 +70,7 @@ TEST_F(Flattening, KeepsEachMarkOfALongPageUnderTheVeil) {
 
 // A colour XORed onto the page, then a shape blackened with a pattern of every other pixel, then the same colour XORed
 // again: the colour shows in the shape at half strength.
-TEST_F(Flattening, GivesAColourXoredAroundAGreyShapeTheShareOfTheGrey) {
+TEST_F(FlattenedPages, GivesAColourXoredAroundAGreyShapeTheShareOfTheGrey) {
     enum Record { kSetRop2 = 20, kSelectObject = 37, kDeleteObject = 40, kEllipse = 42, kCreateDibPatternBrush = 94 };
     enum Mix { kXorPen = 7, kMaskPen = 9, kCopyPen = 13 };
     constexpr std::int64_t kPatternHandle = 6, kNullPen = 0x80000008;
@@ -102,7 +102,7 @@ TEST_F(Flattening, GivesAColourXoredAroundAGreyShapeTheShareOfTheGrey) {
 // The page of 130 full-page rectangles renders some 1.1e9 pixels, past what a page may render: the veil over its
 // middle must then be mixed with all that lies under it, or be left to the warning. The dots drawn halfway make it
 // render in two batches, each within the budget.
-TEST_F(Flattening, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
+TEST_F(FlattenedPages, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
     emf::Page page;
     for (int i = 0; i < 130; ++i) {
         if (i == 65) {
@@ -121,7 +121,7 @@ TEST_F(Flattening, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
 }
 
 // The report's second page leaves much of its paper bare, and the veil makes the canvas take on CMYK.
-TEST_F(Flattening, KeepsBarePaperWhiteWhenTheCanvasTurnsToCmyk) {
+TEST_F(FlattenedPages, KeepsBarePaperWhiteWhenTheCanvasTurnsToCmyk) {
     emf::Page page = examplePage("report", "page2.emf");
     drawVeil(page, {0, 0, 612, 792}, 0x3060C0);
     const PagePicture live = render(convertWith(kToCmyk, page));
