@@ -221,6 +221,12 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
     const bool uniform = colors.count() == 1;
     const int step = uniform ? 0 : channels;
     const PixelArea& area = footprint.area;
+    // Where one colour covers a run wholly, the run becomes a copy of this.
+    torl::Bytes solidRun;
+    if (uniform && mode == TORLBlendMode::Normal) {
+        for (int x = Canvas::runLength(0, area.width()); x > 0; --x)
+            solidRun.insert(solidRun.end(), colors.samples.begin(), colors.samples.end());
+    }
     for (int y = 0; y < area.height(); ++y) {
         const std::uint8_t* over = colors.at(0, uniform ? 0 : y);
         const std::uint8_t* coverage = footprint.coverage.at(0, y);
@@ -233,6 +239,12 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
                 continue;
             }
             const std::span<std::uint8_t> run = fCanvas.run(area.left + x, area.top + y, length);
+            if (!solidRun.empty() &&
+                std::all_of(coverage + x, coverage + x + length, [](int share) { return share == 255; })) {
+                std::memcpy(run.data(), solidRun.data(), run.size());
+                x += length;
+                continue;
+            }
             for (auto under = run.begin(); under != run.end(); under += channels, over += step, ++x) {
                 const int share = coverage[x];
                 if (share == 255 && mode == TORLBlendMode::Normal) {
