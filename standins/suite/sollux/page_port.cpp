@@ -107,7 +107,7 @@ void PagePort::drawWithoutTransparency(Mark mark) {
         fWriter.write(mark, currentContent());
         return fBackdrop.add(std::move(mark));
     }
-    if (fBackdrop.exhausted()) {
+    if (!fBackdrop.catchUp(mark.state.clip.get())) {
         fResources->warn("a page has too much transparency to be flattened; some of it is drawn opaque or left out");
         writePatch();
         mark.state.alpha = 1;

@@ -91,17 +91,23 @@ void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
 
 }  // namespace
 
-bool Backdrop::exhausted() const { return fSettledPixels > kMostRenderedPixels; }
-
 void Backdrop::add(Mark opaque) {
     // No mark is rendered any more, so none need wait.
-    if (fRenderedPixels > kMostRenderedPixels) return;
+    if (fRenderedPixels > kMostRenderedPixels) {
+        fLacksMarks = true;
+        return;
+    }
     fUnrendered.push_back(std::move(opaque));
     if (fUnrendered.size() >= kMostUnrendered) renderUnrendered(fUnrendered.front().state.clip.get());
 }
 
+// The budget may run out while the held-back marks are rendered, so it is judged only after them.
+bool Backdrop::catchUp(const torl::Clip* clip) {
+    renderUnrendered(clip);
+    return !fLacksMarks && fSettledPixels <= kMostRenderedPixels;
+}
+
 void Backdrop::composite(const Mark& transparent, const std::function<void()>& makeRoom) {
-    renderUnrendered(transparent.state.clip.get());
     if (fChanged.empty()) fChanged = Pixels(fCanvas.width(), fCanvas.height(), 1);
     const auto [area, coverage] = render(transparent);
     fSettledPixels = fRenderedPixels;
@@ -141,7 +147,11 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
 void Backdrop::renderUnrendered(const torl::Clip* clip) {
     if (fCanvas.empty()) layOutCanvas(clip);
     for (const Mark& mark : fUnrendered) {
-        if (fRenderedPixels <= kMostRenderedPixels) render(mark);
+        if (fRenderedPixels > kMostRenderedPixels) {
+            fLacksMarks = true;
+            break;
+        }
+        render(mark);
     }
     fUnrendered.clear();
 }
@@ -211,6 +221,12 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
     const bool uniform = colors.count() == 1;
     const int step = uniform ? 0 : channels;
     const PixelArea& area = footprint.area;
+    // Where one colour covers a run wholly, the run becomes a copy of this.
+    torl::Bytes solidRun;
+    if (uniform && mode == TORLBlendMode::Normal) {
+        for (int x = Canvas::runLength(0, area.width()); x > 0; --x)
+            solidRun.insert(solidRun.end(), colors.samples.begin(), colors.samples.end());
+    }
     for (int y = 0; y < area.height(); ++y) {
         const std::uint8_t* over = colors.at(0, uniform ? 0 : y);
         const std::uint8_t* coverage = footprint.coverage.at(0, y);
@@ -223,6 +239,12 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
                 continue;
             }
             const std::span<std::uint8_t> run = fCanvas.run(area.left + x, area.top + y, length);
+            if (!solidRun.empty() &&
+                std::all_of(coverage + x, coverage + x + length, [](int share) { return share == 255; })) {
+                std::memcpy(run.data(), solidRun.data(), run.size());
+                x += length;
+                continue;
+            }
             for (auto under = run.begin(); under != run.end(); under += channels, over += step, ++x) {
                 const int share = coverage[x];
                 if (share == 255 && mode == TORLBlendMode::Normal) {

@@ -15,11 +15,12 @@ class Backdrop {
 public:
     // Held back until something transparent needs it, or until so many wait that they are rendered at once.
     void add(Mark opaque);
+    // Renders what is held back. False once a mark has been left out of the backdrop, or so much has been rendered
+    // that the page should ask for no more: then nothing may be composited over it.
+    bool catchUp(const torl::Clip* clip);
     // The pixels that the mark changes join the patch. When it lies far from the patch so far, `makeRoom` is called
-    // first.
+    // first. Only after `catchUp` has succeeded.
     void composite(const Mark& transparent, const std::function<void()>& makeRoom);
-    // So much has been rendered that the page should ask for no more.
-    bool exhausted() const;
 
     bool hasPatch() const { return !fPatch.empty(); }
     // An image of the pixels that changed since the last call, with the others masked out.
@@ -49,6 +50,8 @@ private:
     // What had been rendered when the last transparent mark was mixed in. Rendering held-back marks early must not
     // make the page give up sooner than it would have.
     double fSettledPixels = 0;
+    // An opaque mark was kept out of the backdrop, which no longer shows what lies under a transparent one.
+    bool fLacksMarks = false;
 };
 
 }  // namespace sollux

@@ -1,5 +1,8 @@
 #include "standins/suite/sollux/compositing/coverage.h"
 
+#include <array>
+#include <cstring>
+
 namespace sollux {
 namespace {
 
@@ -15,6 +18,19 @@ struct Edge {
 struct Crossing {
     double x;
     int winding;
+};
+
+// Where the lines of a row of pixels cross the edges, line by line.
+struct Row {
+    std::vector<Crossing> crossings;
+    std::array<std::size_t, kLinesPerRow> lineEnds{};
+
+    bool operator==(const Row& other) const {
+        return lineEnds == other.lineEnds &&
+               std::ranges::equal(crossings, other.crossings, [](const Crossing& one, const Crossing& another) {
+                   return one.x == another.x && one.winding == another.winding;
+               });
+    }
 };
 
 // Sorted by their tops, with the area's corner as the origin.
@@ -77,21 +93,34 @@ torl::Pixels coverageOf(const torl::Outline& outline, torl::FillRule rule, const
     const std::vector<Edge> edges = edgesOf(outline, area);
     auto waiting = edges.begin();
     std::vector<Edge> active;
+    Row row, lastRow;
     std::vector<Crossing> crossings;
     std::vector<float> steps(std::size_t(area.width()) + 2);
-    for (int row = 0; row < area.height(); ++row) {
+    for (int y = 0; y < area.height(); ++y) {
+        row.crossings.clear();
+        for (int line = 0; line < kLinesPerRow; ++line) {
+            const double lineY = y + (line + 0.5) / kLinesPerRow;
+            while (waiting != edges.end() && waiting->top.y <= lineY) active.push_back(*waiting++);
+            std::erase_if(active, [lineY](const Edge& edge) { return edge.bottom <= lineY; });
+            for (const Edge& edge : active)
+                row.crossings.push_back({edge.top.x + (lineY - edge.top.y) * edge.slope, edge.winding});
+            row.lineEnds[line] = row.crossings.size();
+        }
+        // Between the top and bottom of a shape with upright sides, rows repeat.
+        if (y > 0 && row == lastRow) {
+            std::memcpy(coverage.at(0, y), coverage.at(0, y - 1), std::size_t(area.width()));
+            continue;
+        }
+        std::swap(row, lastRow);
         std::ranges::fill(steps, 0.0f);
         for (int line = 0; line < kLinesPerRow; ++line) {
-            const double y = row + (line + 0.5) / kLinesPerRow;
-            while (waiting != edges.end() && waiting->top.y <= y) active.push_back(*waiting++);
-            std::erase_if(active, [y](const Edge& edge) { return edge.bottom <= y; });
-            crossings.clear();
-            for (const Edge& edge : active)
-                crossings.push_back({edge.top.x + (y - edge.top.y) * edge.slope, edge.winding});
+            const auto begin = lastRow.crossings.begin();
+            crossings.assign(begin + std::ptrdiff_t(line ? lastRow.lineEnds[line - 1] : 0),
+                             begin + std::ptrdiff_t(lastRow.lineEnds[line]));
             addSpans(steps, crossings, rule);
         }
+        std::uint8_t* out = coverage.at(0, y);
         float level = 0.5f;
-        std::uint8_t* out = coverage.at(0, row);
         for (int x = 0; x < area.width(); ++x) {
             level += steps[x];
             out[x] = std::uint8_t(std::clamp(level, 0.0f, 255.0f));

@@ -1,0 +1,133 @@
+// Pages flattened for standards that forbid transparency, held against the same page where it stays live.
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "tests/drawing/pictures.h"
+#include "tests/support/folders.h"
+
+namespace vorn::test {
+namespace {
+
+using FlattenedPages = ReaderTest;
+
+constexpr char kTooMuchTransparency[] =
+    "a page has too much transparency to be flattened; some of it is drawn opaque or left out";
+
+void drawVeil(emf::Page& page, const emf::Box& box, emf::Color color) {
+    drawTranslucent(page, box, color, [](int, int) { return 128; });
+}
+
+emf::Color colorAt(const PagePicture& picture, int x, int y) {
+    const auto [red, green, blue] = picture.at(x, y);
+    return emf::Color(red << 16 | green << 8 | blue);
+}
+
+bool warnsOfTooMuchTransparency(const Conversion& made) {
+    return std::ranges::any_of(made.warnings,
+                               [](const office::Problem& warning) { return warning.cause == kTooMuchTransparency; });
+}
+
+// The drawing records of an example's page, replayed onto a page of our own.
+emf::Page examplePage(const std::string& example, const std::string& file) {
+    std::ifstream in(sourceDir() / "examples" / example / file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto word = [&](std::size_t offset) {
+        std::uint32_t value = 0;
+        if (offset + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return value;
+    };
+    constexpr std::uint32_t kEndOfFile = 14;
+    emf::Page page;
+    for (std::size_t offset = word(4); word(offset) != kEndOfFile && word(offset + 4) >= 8; offset += word(offset + 4))
+        page.record(word(offset), emf::Fields().raw(std::string_view(bytes).substr(offset + 8, word(offset + 4) - 8)));
+    EXPECT_GT(page.bytes().size(), 10'000u) << "the example's page was not read";
+    return page;
+}
+
+// Every mark of a page that is rendered in several batches must lie under the veil.
+TEST_F(FlattenedPages, KeepsEachMarkOfALongPageUnderTheVeil) {
+    constexpr int kColumns = 80, kRows = 75, kSide = 6;
+    emf::Page page(kColumns * kSide, kRows * kSide);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const emf::Color color = emf::Color(i % 7 * 30) << 16 | emf::Color(i % 11 * 20) << 8 | emf::Color(i % 13 * 15);
+        page.fill({float(i % kColumns * kSide), float(i / kColumns * kSide), kSide, kSide}, color);
+    }
+    drawVeil(page, {0, 0, kColumns * kSide, kRows * kSide}, 0xFFFF00);
+
+    const PagePicture live = render(convertWith("", page));
+    const Conversion made = convert(wordDocument({page}), {.standard = PDFConformance::A1b});
+    EXPECT_FALSE(warnsOfTooMuchTransparency(made));
+    const PagePicture flattened = render(made.pdf);
+    int wrong = 0;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const int x = i % kColumns * kSide + kSide / 2, y = i / kColumns * kSide + kSide / 2;
+        if (distance(flattened, x, y, colorAt(live, x, y)) > 6 && ++wrong <= 5) ADD_FAILURE() << "mark " << i;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A colour XORed onto the page, then a shape blackened with a pattern of every other pixel, then the same colour XORed
+// again: the colour shows in the shape at half strength.
+TEST_F(FlattenedPages, GivesAColourXoredAroundAGreyShapeTheShareOfTheGrey) {
+    enum Record { kSetRop2 = 20, kSelectObject = 37, kDeleteObject = 40, kEllipse = 42, kCreateDibPatternBrush = 94 };
+    enum Mix { kXorPen = 7, kMaskPen = 9, kCopyPen = 13 };
+    constexpr std::int64_t kPatternHandle = 6, kNullPen = 0x80000008;
+    const emf::Fields halfBlack = emf::Fields{40, 2, 1}.u16(1).u16(1).i32({0, 4, 0, 0, 2, 0, 0x000000, 0xFFFFFF});
+    const std::vector<emf::Point> band{{20, 20}, {180, 20}, {180, 180}, {20, 180}};
+    emf::Page page(200, 200);
+    page.record(kSetRop2, {kXorPen}).polygon(band, 0x2040E0);
+    page.record(kCreateDibPatternBrush,
+                emf::Fields{kPatternHandle, 0, 32, halfBlack.size(), 80, 4}.raw(halfBlack).u8(0x80).zeros(3));
+    page.record(kSelectObject, {kPatternHandle}).record(kSelectObject, {kNullPen}).record(kSetRop2, {kMaskPen});
+    page.record(kEllipse, {417, 417, 1250, 1250})
+        .record(kSelectObject, {0x80000000})
+        .record(kDeleteObject, {kPatternHandle});
+    page.record(kSetRop2, {kXorPen}).polygon(band, 0x2040E0).record(kSetRop2, {kCopyPen});
+
+    const std::pair<const char*, PDFConformance> cases[] = {{"ColorConversionStrategy sRGB", PDFConformance::A1b},
+                                                            {kToCmyk, PDFConformance::X1a}};
+    for (const auto& [entries, standard] : cases) {
+        SCOPED_TRACE(int(standard));
+        const PagePicture live = render(convertWith(entries, page));
+        ASSERT_LE(distance(live, 30, 30, 0xFFFFFF), 2) << "the colour was not undone around the shape";
+        ASSERT_GT(distance(live, 100, 100, 0xFFFFFF), 40) << "the colour does not show in the shape";
+        const PagePicture flattened = render(convert(wordDocument({page}), {.standard = standard}).pdf);
+        for (const auto& [x, y] : {std::pair{100, 100}, {30, 30}, {100, 55}})
+            EXPECT_LE(distance(flattened, x, y, colorAt(live, x, y)), 6) << x << ' ' << y;
+    }
+}
+
+// The page of 130 full-page rectangles renders some 1.1e9 pixels, past what a page may render: the veil over its
+// middle must then be mixed with all that lies under it, or be left to the warning. The dots drawn halfway make it
+// render in two batches, each within the budget.
+TEST_F(FlattenedPages, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
+    emf::Page page;
+    for (int i = 0; i < 130; ++i) {
+        if (i == 65) {
+            for (int j = 0; j < 4096; ++j) page.fill({float(j % 64), float(j / 64), 1, 1}, 0x204080);
+        }
+        page.fill({0, 0, 612, 792}, i % 2 ? 0x2D8B48 : 0x6040A0);
+    }
+    page.fill({256, 346, 100, 100}, 0xFF0000);
+    drawVeil(page, {0, 0, 612, 792}, 0xFFFF00);
+
+    const Conversion made = convert(wordDocument({page}), {.standard = PDFConformance::A1b});
+    EXPECT_TRUE(warnsOfTooMuchTransparency(made));
+    const emf::Color shown = colorAt(render(made.pdf), 306, 396);
+    EXPECT_TRUE(distance(render(convertWith("", page)), 306, 396, shown) <= 6 || shown == 0xFF0000)
+        << "neither veiled nor left bare: " << std::hex << shown;
+}
+
+// The report's second page leaves much of its paper bare, and the veil makes the canvas take on CMYK.
+TEST_F(FlattenedPages, KeepsBarePaperWhiteWhenTheCanvasTurnsToCmyk) {
+    emf::Page page = examplePage("report", "page2.emf");
+    drawVeil(page, {0, 0, 612, 792}, 0x3060C0);
+    const PagePicture live = render(convertWith(kToCmyk, page));
+    const PagePicture flattened = render(convert(wordDocument({page}), {.standard = PDFConformance::X1a}).pdf);
+    EXPECT_LE(meanDifference(flattened, live), 3);
+}
+
+}  // namespace
+}  // namespace vorn::test
