@@ -68,12 +68,6 @@ private:
     bool fOnlyModes = true, fOnlyCommentsOrModes = true, fDraws = false;
 };
 
-// Records up to this size are read with their neighbours, a piece of the file at a time, and parsed where they lie.
-constexpr std::size_t kPieceSize = 64 * 1024;
-// A metafile up to this size is read once and kept with its records, since parsing it again to play it would take as
-// long as the first reading. Its records then take some times its size.
-constexpr std::uint64_t kKeptSize = 1 << 20;
-
 using KeptBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 // Null when fewer bytes than `size` can be read.
@@ -83,10 +77,13 @@ KeptBytes readWhole(std::uint64_t size, const ReadBytes& read) {
 }
 
 // The file as the walk reads it: kept whole, or read a piece at a time so that a page of small records takes few reads.
+// Records up to a piece are read with their neighbours and parsed where they lie.
 class Pieces {
 public:
-    Pieces(std::uint64_t size, const ReadBytes& read, KeptBytes whole)
-        : fSize(size), fRead(read), fWhole(std::move(whole)) {}
+    Pieces(std::uint64_t size, const ReadBytes& read, KeptBytes whole, std::size_t pieceSize)
+        : fSize(size), fRead(read), fWhole(std::move(whole)), fPieceSize(pieceSize) {}
+
+    std::uint64_t size() const { return fSize; }
 
     // Up to `count` bytes from `offset` on, no more than a piece, and fewer where the file ends. Unless the file is
     // kept, they last until the next call.
@@ -99,11 +96,12 @@ public:
         return Bytes(fPiece.get() + (offset - fStart), std::min<std::uint64_t>(count, fLength - (offset - fStart)));
     }
 
-    // The record of `size` bytes at `offset`, shorter where the file ends. A bitmap that outlives it takes the kept
-    // file along, or the record's own buffer where it is larger than a piece, or else a copy of it.
+    // The record of `size` bytes at `offset`, shorter where the file ends. Its bytes last as long as the reader and
+    // until the next call, and a bitmap that outlives them takes along the kept file, the record's own buffer where it
+    // is larger than a piece, or else a copy of it.
     Reader record(std::uint64_t offset, std::uint32_t size) {
         if (fWhole) return Reader(at(offset, size), fWhole);
-        if (size <= kPieceSize) return Reader(at(offset, size));
+        if (size <= fPieceSize) return Reader(at(offset, size));
         const auto record = std::make_shared<std::vector<std::uint8_t>>(size);
         record->resize(std::min<std::size_t>(fRead(offset, std::span(*record)), size));
         return Reader(Bytes(*record), record);
@@ -111,39 +109,41 @@ public:
 
 private:
     void load(std::uint64_t offset) {
-        if (!fPiece) fPiece = std::make_unique_for_overwrite<std::uint8_t[]>(kPieceSize);
+        if (!fPiece) fPiece = std::make_unique_for_overwrite<std::uint8_t[]>(fPieceSize);
         fStart = offset;
         const auto wanted =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kPieceSize, fSize - std::min(offset, fSize)));
+            static_cast<std::size_t>(std::min<std::uint64_t>(fPieceSize, fSize - std::min(offset, fSize)));
         fLength = wanted == 0 ? 0 : std::min(fRead(offset, std::span(fPiece.get(), wanted)), wanted);
     }
 
     std::uint64_t fSize;
     const ReadBytes& fRead;
     KeptBytes fWhole;
+    std::size_t fPieceSize;
     std::unique_ptr<std::uint8_t[]> fPiece;
     std::uint64_t fStart = 0;
     std::size_t fLength = 0;
 };
 
-// Hands `parse` the type and the fields of each record up to the end-of-file record. `use` comes after each, and
-// stops the walk when it answers false. Throws `Refusal`, naming the record, for one that is damaged. True when the
-// walk reached the end.
+// Hands `parse` the type and the fields of each record up to the end-of-file record. `use` comes after each, while
+// the record's bytes are still there, and stops the walk when it answers false. Throws `Refusal`, naming the record,
+// for one that is damaged. True when the walk reached the end.
 template <class Parse, class Use>
-bool walkRecords(std::uint64_t size, const ReadBytes& read, const KeptBytes& whole, Parse parse, Use use) {
-    Pieces pieces(size, read, whole);
+bool walkRecords(Pieces pieces, Parse parse, Use use) {
     for (std::uint64_t offset = 0, number = 1;; ++number) {
         Reader framing(pieces.at(offset, kFramingSize));
         if (framing.left() < kFramingSize) throw Refusal("the metafile is damaged: it is cut short");
         const RecordType type{framing.u32()};
         const std::uint32_t recordSize = framing.u32();
+        // What is parsed from a record may point into its bytes, which this owns until `use` is done with it.
+        Reader fields{Bytes()};
         try {
             if (recordSize < kFramingSize || recordSize % 4 != 0) throw Refusal("its size is impossible");
-            if (recordSize > size - offset) throw Refusal("it runs past the end of the file");
+            if (recordSize > pieces.size() - offset) throw Refusal("it runs past the end of the file");
             if ((type == RecordType::kHeader) != (number == 1)) throw Refusal("only the first record is the header");
             if (type == RecordType::kEof) return true;
 
-            Reader fields = pieces.record(offset, recordSize);
+            fields = pieces.record(offset, recordSize);
             if (fields.left() < recordSize) throw Refusal("it runs past the end of the file");
             fields.skip(kFramingSize);
             parse(type, fields);
@@ -159,8 +159,12 @@ bool walkRecords(std::uint64_t size, const ReadBytes& read, const KeptBytes& who
 
 }  // namespace
 
-Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey)
-    : fSize(size), fRead(std::move(read)), fBytes(size <= kKeptSize ? readWhole(size, fRead) : nullptr) {
+Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(const Record&)>& survey,
+                   Reading reading)
+    : fSize(size),
+      fReading{reading.keptSize, std::max(reading.pieceSize, kFramingSize)},
+      fRead(std::move(read)),
+      fBytes(size <= fReading.keptSize ? readWhole(size, fRead) : nullptr) {
     EmfPlusSurvey emfPlus;
     std::uint64_t pixels = 0;
     std::vector<Record> records;
@@ -168,7 +172,7 @@ Metafile::Metafile(std::uint64_t size, ReadBytes read, const std::function<void(
         type == RecordType::kHeader ? readHeader(fields) : parseRecord(type, fields, records);
     };
     std::size_t noted = 0;
-    walkRecords(fSize, fRead, fBytes, parse, [&] {
+    walkRecords(Pieces(fSize, fRead, fBytes, fReading.pieceSize), parse, [&] {
         for (; noted < records.size(); ++noted) {
             const Record& record = records[noted];
             emfPlus.note(record);
@@ -198,7 +202,7 @@ void Metafile::forEachRecord(const std::function<bool(const Record&)>& visit) co
         const auto parse = [&](RecordType type, Reader& fields) {
             if (type != RecordType::kHeader) parseRecord(type, fields, records);
         };
-        whole = walkRecords(fSize, fRead, nullptr, parse, [&] {
+        whole = walkRecords(Pieces(fSize, fRead, nullptr, fReading.pieceSize), parse, [&] {
             const bool goesOn = std::ranges::all_of(records, visit);
             records.clear();
             return goesOn;

@@ -379,9 +379,10 @@ void Player::perform(const Text& text) {
 
 }  // namespace
 
-Page::Page(std::uint64_t size, ReadBytes read)
-    : fMetafile(size, std::move(read),
-                [this](const Record& record) { fNeedsPaper = fNeedsPaper || recordNeedsPaper(record); }) {}
+Page::Page(std::uint64_t size, ReadBytes read, Reading reading)
+    : fMetafile(
+          size, std::move(read),
+          [this](const Record& record) { fNeedsPaper = fNeedsPaper || recordNeedsPaper(record); }, reading) {}
 
 Outcome play(const Page& page, const PlayOptions& options, vusk::Object& port, qw::FontSet& fonts, Warnings& warnings) {
     Player player(page.metafile(), options, port, fonts, warnings);

@@ -17,7 +17,7 @@ struct PlayOptions {
 class Page {
 public:
     // Throws `Refusal` as `Metafile` does.
-    Page(std::uint64_t size, ReadBytes read);
+    Page(std::uint64_t size, ReadBytes read, Reading reading = {});
 
     const Metafile& metafile() const { return fMetafile; }
     // Whether a record can lighten what lies beneath it, so that bare paper must be painted white first.
