@@ -87,6 +87,16 @@ TEST(Metafiles, ShortOrDamagedOnesAreRefused) {
         damaged[word] = value;
         EXPECT_FALSE(open(damaged)) << word;
     }
+    // GDI takes a metafile only in whole words, even where its header counts the odd bytes.
+    for (const std::size_t extra : {1, 2, 3}) {
+        Words counted = whole;
+        counted[kFileSize] += static_cast<std::int32_t>(extra);
+        const auto countedBytes = std::as_bytes(std::span(counted));
+        std::vector<std::byte> odd(countedBytes.begin(), countedBytes.end());
+        odd.resize(odd.size() + extra);
+        EXPECT_FALSE(metafileFromBytes(std::span<const std::byte>(odd))) << extra;
+        EXPECT_FALSE(metafileFromBytes(std::move(odd))) << extra;
+    }
     EXPECT_TRUE(metafileBits(nullptr).empty());
     EXPECT_FALSE(readMetafileHeader(nullptr));
 }

@@ -48,8 +48,7 @@ emf::Page& drawing(emf::Page& page) {
     return page.begin(emf::NodeType::P).font({}).text({72, 500}, u"After the long records").end();
 }
 
-// The same drawing after as much padding as makes a file of `size` bytes; a size that is no multiple of 4 leaves bytes
-// after the end-of-file record, which the header counts.
+// The same drawing after as much padding as makes a file of `size` bytes, a multiple of 4.
 office::Page paddedTo(std::size_t size) {
     constexpr std::size_t kFileSizeField = 48;
     emf::Page unpadded;
@@ -81,7 +80,7 @@ TEST(Player, RecordsLargerThanAPieceDrawTheSameOnAPageReadInPieces) {
         EXPECT_THAT(pdfSource(keptWhole), testing::HasSubstr("/S /Figure"));
     }
 
-    for (const std::size_t size : {std::size_t{900'000}, kMegabyte + 1, kMegabyte + 4, 3 * kMegabyte}) {
+    for (const std::size_t size : {std::size_t{900'000}, kMegabyte + 4, 3 * kMegabyte}) {
         const office::Page padded = paddedTo(size);
         ASSERT_EQ(padded.bytes.size(), size);
         EXPECT_TRUE(contentsOf(pdfOf(padded)) == expected) << size << " bytes";

@@ -22,15 +22,22 @@ Metafile adopt(std::vector<std::byte> bits) {
     return metafile;
 }
 
+// GDI takes only a metafile whose size is a whole number of 32-bit words, as its records are.
+std::optional<EmfHeaderRecord> acceptedHeader(std::span<const std::byte> bytes) {
+    auto header = parseEmfHeaderRecord(bytes);
+    if (header && header->fileSize % 4 != 0) return std::nullopt;
+    return header;
+}
+
 }  // namespace
 
 Metafile metafileFromBytes(std::span<const std::byte> bytes) {
-    const auto header = parseEmfHeaderRecord(bytes);
+    const auto header = acceptedHeader(bytes);
     return header ? adopt({bytes.begin(), bytes.begin() + header->fileSize}) : nullptr;
 }
 
 Metafile metafileFromBytes(std::vector<std::byte>&& bytes) {
-    const auto header = parseEmfHeaderRecord(bytes);
+    const auto header = acceptedHeader(bytes);
     if (!header) return nullptr;
     bytes.resize(header->fileSize);
     return adopt(std::move(bytes));
