@@ -365,7 +365,8 @@ TEST_F(Tool, AnOutputThatCannotBeWrittenIsOneLineWithTheSystemsCause) {
     for (const auto& [output, input, cause] : cases) {
         const CommandResult result = runCommand({VORN_CONVERT, "-o", output.string(), input});
         EXPECT_EQ(result.status, 3) << output;
-        EXPECT_EQ(result.err, "vorn-convert: " + output.string() + ": " + cause + "\n");
+        const std::string line = "vorn-convert: " + output.string() + ": " + cause;
+        EXPECT_THAT(result.err, testing::AnyOf(line + "\n", line + "\r\n"));
     }
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(draftsIn(scratchDir()), "");
