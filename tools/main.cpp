@@ -1,7 +1,9 @@
 // vorn-convert plays the add-in: it has the engine convert a described Office document, and saves the PDF.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <new>
+#include <system_error>
 
 #include "platform/file.h"
 #include "platform/file_identity.h"
@@ -141,6 +143,11 @@ Code run(const CommandLine& line) {
     if (const auto refusal = refusalToReplace(inputs, output)) {
         printLine(*refusal);
         return Code::BadArguments;
+    }
+    // As unwritable as a folder that is not there, which the save finds.
+    if (output.isFolder) {
+        print({line.output, std::generic_category().message(EISDIR)}, line);
+        return Code::Failed;
     }
 
     addin::Request request = line.request;

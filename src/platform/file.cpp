@@ -12,6 +12,15 @@ Folder& Folder::operator=(Folder&& other) noexcept {
     return *this;
 }
 
+HeldFile::HeldFile(HeldFile&& other) noexcept
+    : fHandle(std::exchange(other.fHandle, kNone)), fIdentity(other.fIdentity) {}
+
+HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
+    std::swap(fHandle, other.fHandle);
+    std::swap(fIdentity, other.fIdentity);
+    return *this;
+}
+
 int closeFile(File& file) { return std::fclose(file.release()) == 0 ? 0 : errno; }
 
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_identity.h"
+
 namespace vorn::platform {
 
 std::filesystem::path toNativePath(std::u16string_view path);
@@ -50,6 +52,11 @@ public:
     // Replaces whatever stands at `to`, a link included, and follows nothing. False, with errno set, on failure.
     bool rename(std::u16string_view from, std::u16string_view to) const;
     bool remove(std::u16string_view name) const;
+    // The device or pipe that stands at `name`, opened for writing, while it is the one `seen`: a link there is not
+    // followed, and the file is looked at again once it is open, as the name may have been given to another in between.
+    // Nothing when anything else stands there, or nothing; a null file, with errno set, when it is that one but cannot
+    // be opened, as when a stop request ends the wait for a pipe's other end.
+    std::optional<File> openAgain(std::u16string_view name, const FileIdentity& seen) const;
 
     // For a handler of stop requests, which may call nothing that allocates.
     std::intptr_t handle() const { return fHandle; }

@@ -19,6 +19,17 @@ struct Removal;
 void takeStopRequests();
 bool stopRequested();
 
+// While it lives, a stop request that would end the program at once waits: what is done meanwhile, and named for
+// removal, is done and named whole by then, and a name that turned out to be another's is named no more. The thread
+// that holds them takes no stop request until then. Holds nest, and last only as long as a call to the system or two.
+class StopRequestsHeld {
+public:
+    StopRequestsHeld();
+    StopRequestsHeld(const StopRequestsHeld&) = delete;
+    StopRequestsHeld& operator=(const StopRequestsHeld&) = delete;
+    ~StopRequestsHeld();
+};
+
 // While it lives, ending the program at once removes the file of that name in `folder` first, if there is one. There is
 // one at a time, and `folder` outlives it.
 class RemovedIfEndedAtOnce {

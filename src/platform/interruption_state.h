@@ -17,7 +17,18 @@ struct Removal {
 extern std::atomic<int> gStopRequests;
 extern std::atomic<const Removal*> gRemovedIfEndedAtOnce;
 
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<const void*>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<const void*>::is_always_lock_free &&
+              std::atomic<bool>::is_always_lock_free);
+
+// Taken by a `StopRequestsHeld`, and by a stop request before it ends the program, which never gives it back. Waits for
+// it in steps that allocate nothing.
+void takeEndingLock() noexcept;
+void giveEndingLockBack() noexcept;
+// The system's side: the wait between two tries for the lock, and what keeps the handlers of stop requests from running
+// on this thread until they are let through again, so that none waits for a lock that its own thread holds.
+void pauseForEndingLock() noexcept;
+void keepStopRequestsFromThisThread() noexcept;
+void letStopRequestsReachThisThread() noexcept;
 
 // Allocates nothing, and may be called from a signal handler. False, with errno set, on failure.
 bool removeFromFolder(const Removal& removal) noexcept;

@@ -210,6 +210,35 @@ TEST(Files, ANewOneIsMadeOnlyWhereNothingStands) {
     EXPECT_FALSE(Folder::open(fromNativePath(test::scratchDir() / "missing")));
 }
 
+// A file is opened again only while its name leads to it without a link, and is not cut short.
+TEST(Files, AreOpenedAgainOnlyWhileTheyStandAtTheirName) {
+    namespace fs = std::filesystem;
+    const Folder folder = Folder::open(fromNativePath(test::scratchDir()));
+    ASSERT_TRUE(folder);
+    const fs::path seen = test::scratchDir() / "seen.txt", other = test::scratchDir() / "other.txt";
+    std::ofstream(seen) << "seen";
+    std::ofstream(other) << "other";
+    const HeldFile held = HeldFile::open(fromNativePath(seen));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held.identity(), identifyFile(fromNativePath(seen)));
+
+    std::optional<File> again = folder.openAgain(u"seen.txt", held.identity());
+    ASSERT_TRUE(again && *again);
+    EXPECT_EQ(writeAll(again->get(), "S"), 0);
+    EXPECT_EQ(closeFile(*again), 0);
+    EXPECT_EQ(readFile(fromNativePath(seen))->size(), 4u);
+    EXPECT_FALSE(folder.openAgain(u"other.txt", held.identity()));
+    EXPECT_FALSE(folder.openAgain(u"missing.txt", held.identity()));
+#ifndef _WIN32
+    fs::create_symlink(seen, test::scratchDir() / "link.txt");
+    EXPECT_FALSE(folder.openAgain(u"link.txt", held.identity()));
+    // Another file that takes its name is not it. Under Windows a file that is held keeps its name.
+    fs::rename(other, seen);
+    EXPECT_FALSE(folder.openAgain(u"seen.txt", held.identity()));
+    EXPECT_EQ(readFile(fromNativePath(seen))->size(), 5u);
+#endif
+}
+
 TEST(Files, WhatIsDoneInAFolderStaysInItWhereverItIsMoved) {
     namespace fs = std::filesystem;
     const fs::path first = test::scratchDir() / "first", moved = test::scratchDir() / "moved";

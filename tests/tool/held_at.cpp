@@ -1,5 +1,6 @@
 // Preloaded into the tool by its tests, so that it stops itself, as SIGSTOP stops it, at the point that HELD_AT names:
 //   draft-made     a draft has been made, and nothing else done with it
+//   draft-taken    a draft is about to be made, its name taken by a file of another's; it then fails, once
 //   draft-written  the draft has been written and closed, before anything is done with it
 // The test then acts and lets it go on. Calls are passed on to the system unchanged.
 #include <dlfcn.h>
@@ -39,7 +40,18 @@ int openat(int folder, const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? static_cast<mode_t>(va_arg(rest, int)) : 0;
     va_end(rest);
-    const int file = next<int(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+    const auto system = next<int(int, const char*, int, ...)>("openat");
+    static bool taken = false;
+    if (flags & O_EXCL && isDraft(path) && heldAt("draft-taken") && !taken) {
+        taken = true;
+        const int another = system(folder, path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (another >= 0) {
+            [[maybe_unused]] const ssize_t written = write(another, "another's", 9);
+            close(another);
+        }
+        raise(SIGSTOP);
+    }
+    const int file = system(folder, path, flags, mode);
     if (file >= 0 && flags & O_CREAT && isDraft(path) && heldAt("draft-made")) raise(SIGSTOP);
     return file;
 }

@@ -144,10 +144,6 @@ TEST_F(Tool, AFailureIsOneLineWithFileAndCauseAndLeavesTheOlderFile) {
         EXPECT_EQ(countOf(result.err, "\n"), 1u) << result.err;
         EXPECT_EQ(contentsOf(fOutput), "older") << line;
     }
-
-    const CommandResult unwritable = runCommand({VORN_CONVERT, "-o", missing + "/out.pdf", good});
-    EXPECT_EQ(unwritable.status, 3);
-    EXPECT_THAT(unwritable.err, HasSubstr("missing/out.pdf: "));
 }
 
 TEST_F(Tool, RefusesToReplaceAnyOfItsInputsByAnyName) {
@@ -346,6 +342,36 @@ void writeOlder() { std::ofstream(scratchDir() / "out.pdf") << "older"; }
 
 bool hasDraft(const std::filesystem::path& folder) { return !draftsIn(folder).empty(); }
 
+// A folder at -o is refused before the conversion, which would otherwise have failed on the damaged page first.
+TEST_F(Tool, AnOutputThatCannotBeWrittenIsOneLineWithTheSystemsCause) {
+    namespace fs = std::filesystem;
+    const fs::path folder = scratchDir() / "folder";
+    fs::create_directory(folder);
+    const std::string good = write("good.emf", pageSaying(u"fine")), damaged = write("damaged.emf", damagedPage());
+    const struct {
+        fs::path output;
+        std::string input;
+        const char* cause;
+    } cases[] = {
+        {scratchDir() / "missing" / "out.pdf", good, "No such file or directory"},
+        {folder, damaged, "Is a directory"},
+#ifndef _WIN32
+        {scratchDir() / "link", damaged, "Is a directory"},
+#endif
+    };
+#ifndef _WIN32
+    fs::create_directory_symlink(folder, scratchDir() / "link");
+#endif
+    for (const auto& [output, input, cause] : cases) {
+        const CommandResult result = runCommand({VORN_CONVERT, "-o", output.string(), input});
+        EXPECT_EQ(result.status, 3) << output;
+        const std::string line = "vorn-convert: " + output.string() + ": " + cause;
+        EXPECT_THAT(result.err, testing::AnyOf(line + "\n", line + "\r\n"));
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(draftsIn(scratchDir()), "");
+}
+
 TEST_F(Tool, SavesWhereTheOutputLedAtTheStartAndReplacesALinkPutThereLater) {
     const std::string description = noisyPages(scratchDir());
     const std::filesystem::path victim = write("victim.emf", "kept");
@@ -483,6 +509,77 @@ TEST_F(Tool, ASecondStopRequestEndsAtOnceWithoutADraftAndAnIgnoredOneStaysIgnore
         EXPECT_EQ(ignored.status, 0) << signal << ignored.err;
         EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << signal;
     }
+}
+
+// Once it converts into a pipe that nobody reads, before the save has opened it.
+constexpr HoldPoint kConvertingIntoAPipe{
+    "while converting into a pipe",
+    R"sh(grep -qi vornengine "/proc/$tool/maps" && ! drafts && ! grep -qE 'wait_for_partner|fifo_open' "/proc/$tool/wchan")sh"};
+
+// What is put in place of the pipe during the conversion is replaced whole; a file of its own is neither cut short nor
+// written to, even where a stop request cancels the save.
+TEST_F(Tool, APipeAtTheOutputIsWrittenToOnlyWhileItStandsThere) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a pipe of the machine is no pipe to Wine";
+#endif
+    const std::string description = noisyPages(scratchDir());
+    const std::filesystem::path victim = scratchDir() / "victim.pdf", kept = scratchDir() / "kept.pdf";
+    const std::string older = "rm \"$out\" && printf older >\"$out\" && ln \"$out\" '" + shellPath(kept) + "'";
+    const std::string stopWhileSaving = R"sh(
+kill -CONT $tool
+until drafts -lt "$small"; do ended && { wait $tool; exit 90; }; overdue "not saving"; done
+kill -INT $tool)sh";
+    const struct {
+        const char* label;
+        std::string meanwhile;
+        int status;
+    } cases[] = {
+        {"a link", "rm \"$out\" && ln -s '" + shellPath(victim) + "' \"$out\"", 0},
+        {"another pipe", "rm \"$out\" && mkfifo \"$out\"", 0},
+        {"a file", older, 0},
+        {"a file, and a stop request during the save", older + stopWhileSaving, 4},
+    };
+    for (const auto& [label, meanwhile, status] : cases) {
+        const auto prepare = [&] {
+            for (const auto& file : {fOutput, kept}) std::filesystem::remove(file);
+            std::ofstream(victim) << "victim";
+            ASSERT_EQ(runCommand({"mkfifo", fOutput.string()}).status, 0);
+        };
+        const CommandResult result =
+            runHeld(fOutput, {"--quiet", description}, kConvertingIntoAPipe, meanwhile, prepare);
+        EXPECT_EQ(result.status, status) << label << result.err;
+        EXPECT_EQ(contentsOf(victim), "victim") << label;
+        if (std::filesystem::exists(kept)) {
+            EXPECT_EQ(contentsOf(kept), "older") << label;
+        }
+        // Not read otherwise, as a pipe would hold the test.
+        const bool file = std::filesystem::is_regular_file(std::filesystem::symlink_status(fOutput));
+        EXPECT_TRUE(file) << label;
+        if (file && status == 0) {
+            EXPECT_EQ(pageTexts(fOutput).size(), std::size_t{kNoisyPages}) << label;
+        } else if (file) {
+            EXPECT_EQ(contentsOf(fOutput), "older") << label;
+        }
+        EXPECT_FALSE(hasDraft(scratchDir())) << label;
+    }
+}
+
+// The random name of a draft may turn out to be another's, and a second stop request that comes just then leaves that
+// file alone.
+TEST_F(Tool, ASecondStopRequestRemovesNoFileThatTheToolDidNotMake) {
+    SKIP_WITHOUT_HOLDING_AT_CALLS();
+    constexpr HoldPoint kDraftTaken{"as the draft's name turns out to be taken", "stopped", "draft-taken"};
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const auto prepare = [&] {
+        writeOlder();
+        for (const auto& entry : std::filesystem::directory_iterator(scratchDir())) {
+            if (entry.path().filename().string().starts_with(".draft-")) std::filesystem::remove(entry.path());
+        }
+    };
+    const CommandResult twice = runHeld(fOutput, {page}, kDraftTaken, "kill -HUP $tool; kill -TERM $tool", prepare);
+    EXPECT_THAT(twice.status, testing::AnyOf(128 + 1, 128 + 15)) << twice.err;
+    EXPECT_EQ(contentsOf(fOutput), "older");
+    EXPECT_THAT(draftsIn(scratchDir()), testing::MatchesRegex("\\.draft-[0-9]+ of 9 bytes; "));
 }
 
 TEST_F(Tool, AStopRequestEndsTheWaitForAPipe) {
@@ -695,6 +792,7 @@ TEST_F(Tool, EveryShortageOfMemoryEndsInOneLineThatSaysSo) {
                                (report / "page1.emf").string(), (report / "page2.emf").string()}};
     if (const auto sound = sharedDir() / "emf/sound/test-040.emf"; std::filesystem::exists(sound))
         inputs.push_back({sound.string()});
+    bool loadingTheEngine = false;
     for (const Words& input : inputs) {
         const std::filesystem::path whole = scratchDir() / "whole.pdf";
         const CommandResult reference = runUnder(std::size_t{1} << 22, input, whole);
@@ -709,11 +807,13 @@ TEST_F(Tool, EveryShortageOfMemoryEndsInOneLineThatSaysSo) {
             }
             EXPECT_TRUE(isOneLineOfMemory(result)) << input.back() << " under " << limit << ": " << result.err;
             EXPECT_FALSE(std::filesystem::exists(fOutput)) << limit;
+            loadingTheEngine |= result.err.find("VornEngine.dll: ") != std::string::npos;
             return false;
         };
         const std::size_t peak = smallestLimit(started, holds);
         for (std::size_t limit = started; limit <= peak + 4 * kStep; limit += kStep) holds(limit);
     }
+    EXPECT_TRUE(loadingTheEngine) << "memory never ran out as the engine was loaded";
 
     // Memory that runs out late in a long document, which keeps what it needs to finish until its end.
     const std::string page = write("p.emf", pageSaying(u"x"));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "platform/interruption_state.h"
@@ -72,6 +73,24 @@ File Folder::createNewFile(std::u16string_view name, std::u16string_view like) c
         unlinkat(folder, native.c_str(), 0);
         errno = error;
     }
+    return stream;
+}
+
+std::optional<File> Folder::openAgain(std::u16string_view name, const FileIdentity& seen) const {
+    const int folder = static_cast<int>(fHandle);
+    const std::filesystem::path native = toNativePath(name);
+    struct stat status {};
+    const auto isSeen = [&] { return FileIdentity{status.st_dev, status.st_ino} == seen; };
+    if (fstatat(folder, native.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !isSeen()) return std::nullopt;
+    // Neither made nor cut short, should a file of its own have taken the name meanwhile.
+    FileDescriptor file{openat(folder, native.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
+    if (file.number < 0) {
+        if (errno == ELOOP || errno == ENOENT || errno == EISDIR) return std::nullopt;
+        return File();
+    }
+    if (fstat(file.number, &status) != 0 || !isSeen()) return std::nullopt;
+    File stream(fdopen(file.number, "wb"));
+    if (stream) file.release();
     return stream;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/file_identity.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -13,6 +15,22 @@ std::optional<FileIdentity> identifyFile(std::u16string_view path) {
     struct stat status {};
     if (stat(toNativePath(path).c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
+}
+
+HeldFile HeldFile::open(std::u16string_view path) {
+    // Only a handle to ask by, which opens no pipe and no device.
+    const int file = ::open(toNativePath(path).c_str(), O_PATH | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0) return {};
+    if (fstat(file, &status) != 0) {
+        close(file);
+        return {};
+    }
+    return HeldFile(file, {status.st_dev, status.st_ino});
+}
+
+HeldFile::~HeldFile() {
+    if (*this) close(static_cast<int>(fHandle));
 }
 
 std::optional<std::u16string> finalPath(std::u16string_view path) {

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/interruption.h"
@@ -9,8 +10,19 @@ namespace {
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+sigset_t stopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : kStopSignals) sigaddset(&signals, signal);
+    return signals;
+}
+
+// What the thread blocked before its hold.
+thread_local sigset_t tBlockedBefore;
+
 void onStopRequest(int signal) {
     if (gStopRequests.fetch_add(1) == 0) return;
+    takeEndingLock();
     if (const Removal* removal = gRemovedIfEndedAtOnce.load()) removeFromFolder(*removal);
     // Ends the program as the signal would have, once this handler returns and the signal is no longer blocked.
     struct sigaction standard {};
@@ -21,12 +33,26 @@ void onStopRequest(int signal) {
 
 }  // namespace
 
+void pauseForEndingLock() noexcept {
+    constexpr timespec kPause{0, 1'000'000};
+    nanosleep(&kPause, nullptr);
+}
+
+// A signal that comes meanwhile waits, and is handled as soon as it is let through.
+void keepStopRequestsFromThisThread() noexcept {
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, &tBlockedBefore);
+}
+
+void letStopRequestsReachThisThread() noexcept { pthread_sigmask(SIG_SETMASK, &tBlockedBefore, nullptr); }
+
 void takeStopRequests() {
     struct sigaction handler {};
     handler.sa_handler = onStopRequest;
     // Without SA_RESTART, so that a wait in the system, say for the reader of a pipe, ends with the first request.
     handler.sa_flags = 0;
-    sigemptyset(&handler.sa_mask);
+    // Nor does one handler interrupt another, which might hold the lock that it waits for.
+    handler.sa_mask = stopSignals();
     for (const int signal : kStopSignals) {
         struct sigaction before {};
         sigaction(signal, nullptr, &before);

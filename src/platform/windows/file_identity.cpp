@@ -4,15 +4,13 @@
 
 #include <memory>
 
+#include "platform/windows/file_errors.h"
 #include "platform/windows/wide.h"
 
 namespace vorn::platform {
 namespace {
 
-struct CloseFileHandle {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using OpenFileHandle = std::unique_ptr<void, CloseFileHandle>;
+using OpenFileHandle = OwnedFileHandle;
 
 // Null when the file cannot be opened. It is opened for no access at all, which no sharing mode stands against, and
 // may be a folder.
@@ -25,12 +23,40 @@ OpenFileHandle openForQuestions(std::u16string_view path) {
 
 }  // namespace
 
-std::optional<FileIdentity> identifyFile(std::u16string_view path) {
-    const OpenFileHandle file = openForQuestions(path);
+namespace {
+
+std::optional<FileIdentity> identityByHandle(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION information;
-    if (!file || !GetFileInformationByHandle(file.get(), &information)) return std::nullopt;
+    if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
     return FileIdentity{information.dwVolumeSerialNumber,
                         std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> identityOf(HANDLE file) {
+    FILE_ATTRIBUTE_TAG_INFO tag;
+    if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) ||
+        tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return std::nullopt;
+    return identityByHandle(file);
+}
+
+std::optional<FileIdentity> identifyFile(std::u16string_view path) {
+    const OpenFileHandle file = openForQuestions(path);
+    if (!file) return std::nullopt;
+    return identityByHandle(file.get());
+}
+
+HeldFile HeldFile::open(std::u16string_view path) {
+    OpenFileHandle file = openForQuestions(path);
+    const auto identity = file ? identityByHandle(file.get()) : std::nullopt;
+    if (!identity) return {};
+    return HeldFile(reinterpret_cast<std::intptr_t>(file.release()), *identity);
+}
+
+HeldFile::~HeldFile() {
+    if (*this) CloseHandle(reinterpret_cast<HANDLE>(fHandle));
 }
 
 std::optional<std::u16string> finalPath(std::u16string_view path) {

@@ -43,6 +43,19 @@ OwnedFileHandle openInFolder(std::intptr_t folder, const wchar_t* name, ACCESS_M
     return ownedOrErrno(file);
 }
 
+// The C runtime's stream for the handle, which it then owns. Null, with errno set, when it cannot be had.
+File streamOf(OwnedFileHandle file) {
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) return nullptr;
+    file.release();
+    File stream(_fdopen(descriptor, "wb"));
+    if (!stream) {
+        _close(descriptor);
+        errno = ENOMEM;
+    }
+    return stream;
+}
+
 }  // namespace
 
 Folder Folder::open(std::u16string_view path) {
@@ -71,17 +84,28 @@ File Folder::createNewFile(std::u16string_view name, std::u16string_view) const 
     OwnedFileHandle file =
         openInFolder(fHandle, wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_CREATE, 0);
     if (!file) return nullptr;
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_WRONLY | _O_BINARY);
-    if (descriptor >= 0) file.release();
-    File stream(descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr);
+    File stream = streamOf(std::move(file));
+    // What was made for the file goes with it; it is shared for deletion, so this holds while it is open.
     if (!stream) {
-        // What was made for the file goes with it; it is shared for deletion, so this holds while it is open.
-        if (descriptor >= 0) _close(descriptor);
-        file.reset();
+        const int error = errno;
         remove(name);
-        errno = ENOMEM;
+        errno = error;
     }
     return stream;
+}
+
+std::optional<File> Folder::openAgain(std::u16string_view name, const FileIdentity& seen) const {
+    const std::wstring wide = toWide(name);
+    const auto isSeen = [&](const OwnedFileHandle& file) { return file && identityOf(file.get()) == seen; };
+    // Looked at for no access first, which no sharing mode stands against.
+    if (!isSeen(
+            openInFolder(fHandle, wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT)))
+        return std::nullopt;
+    OwnedFileHandle file = openInFolder(fHandle, wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        FILE_OPEN, FILE_OPEN_REPARSE_POINT);
+    if (!file) return errno == ENOENT ? std::nullopt : std::optional<File>(File());
+    if (!isSeen(file)) return std::nullopt;
+    return streamOf(std::move(file));
 }
 
 bool Folder::rename(std::u16string_view from, std::u16string_view to) const {

@@ -12,6 +12,7 @@ constexpr UINT kEndedByControlC = 0xC000013A;
 constexpr DWORD kClosingGrace = 4000;
 
 [[noreturn]] void endAtOnce() {
+    takeEndingLock();
     if (const Removal* removal = gRemovedIfEndedAtOnce.load()) removeFromFolder(*removal);
     ExitProcess(kEndedByControlC);
 }
@@ -29,6 +30,12 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 }
 
 }  // namespace
+
+void pauseForEndingLock() noexcept { Sleep(1); }
+
+// The handler runs on a thread of its own, which waits for the lock.
+void keepStopRequestsFromThisThread() noexcept {}
+void letStopRequestsReachThisThread() noexcept {}
 
 // The system itself keeps Ctrl+C from a program that was started to ignore it.
 void takeStopRequests() { SetConsoleCtrlHandler(onConsoleEvent, TRUE); }

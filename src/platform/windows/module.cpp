@@ -52,8 +52,9 @@ Module Module::load(std::u16string_view path) {
     // What the library imports lies beside it, not beside the program.
     HMODULE module = LoadLibraryExW(toWide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!module) {
+        // A library whose pages the system cannot commit fails with the limit of the paging file.
         const DWORD error = GetLastError();
-        if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY ||
+        if (error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY || error == ERROR_COMMITMENT_LIMIT ||
             error == static_cast<DWORD>(E_OUTOFMEMORY))
             throw std::bad_alloc();
     }

@@ -23,16 +23,23 @@ std::optional<fs::path> finalPathOf(const fs::path& path) {
 
 }  // namespace
 
-OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path), replaced(true) {
+OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path) {
     std::error_code ignored;
     const fs::file_status status = fs::status(path, ignored);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        replaced = false;
-        return;
+    const bool exists = fs::exists(status);
+    isFolder = fs::is_directory(status);
+    if (exists && !fs::is_regular_file(status) && !isFolder) {
+        device = platform::HeldFile::open(platform::fromNativePath(path));
+        byName = !device;
     }
-    if (const auto resolved = finalPathOf(fs::exists(status) ? path : fs::absolute(path).parent_path())) {
-        // A link that leads nowhere is replaced, as a missing file is made.
-        file = fs::exists(status) ? *resolved : *resolved / path.filename();
+    if (byName) return;
+    // A link that leads nowhere is replaced, as a missing file is made.
+    if (const auto resolved = finalPathOf(exists ? path : fs::absolute(path).parent_path())) {
+        file = exists ? *resolved : *resolved / path.filename();
+    } else if (device) {
+        // A pipe that the program was given, say, behind the links to its own descriptors.
+        byName = true;
+        return;
     }
     folder = platform::Folder::open(platform::fromNativePath(fs::absolute(file).parent_path()));
     if (!folder) unopened = errno;
@@ -41,12 +48,16 @@ OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path), replac
 OutputFile::OutputFile(const OutputPlace& place, std::function<bool()> cancelled)
     : fPlace(place), fCancelled(std::move(cancelled)) {
     goOn();
-    if (!place.replaced) {
+    if (place.byName) {
         fFile = platform::openFile(place.file.u16string(), "wb");
-    } else if (place.folder) {
-        fFile = createDraft();
-    } else {
+    } else if (place.isFolder) {
+        fail(EISDIR);
+    } else if (!place.folder) {
         fail(place.unopened);
+    } else {
+        std::optional<platform::File> device;
+        if (place.device) device = place.folder.openAgain(place.file.filename().u16string(), place.device.identity());
+        fFile = device ? std::move(*device) : createDraft();
     }
     if (!fFile) fail(errno);
 }
@@ -64,8 +75,9 @@ platform::File OutputFile::createDraft() {
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::string number = std::to_string(random());
         fDraft = u".draft-" + std::u16string(number.begin(), number.end());
-        // Named for removal before it is made, so that no second stop request finds it made but not named. One that
-        // comes while the name turns out to be taken removes what has it: another draft, of the same number.
+        // Named for removal before it is made, and stop requests held meanwhile, so that a second one finds it named
+        // if it was made, and nothing named if the name turned out to be taken.
+        const platform::StopRequestsHeld held;
         fRemovedIfEndedAtOnce.emplace(fPlace.folder, fDraft);
         platform::File made = fPlace.folder.createNewFile(fDraft, fPlace.file.filename().u16string());
         if (made) return made;

@@ -7,22 +7,28 @@
 #include <string_view>
 
 #include "platform/file.h"
+#include "platform/file_identity.h"
 #include "platform/interruption.h"
 
 namespace addin::pdf {
 
 // Where a file is saved, as its name led when this was made: a link to a file is followed then, and so are links to
 // its folder, which is held from then on, so that the save follows none that appear later and stays in that folder
-// wherever it is moved.
+// wherever it is moved. What stands at the file's name when it is saved is replaced, unless it is the device or the
+// pipe that stood there at first, which is written to.
 struct OutputPlace {
     // Takes `path` as it leads now.
     OutputPlace(const std::filesystem::path& path);  // NOLINT: a path is a place, resolved on the spot
 
     std::filesystem::path given;  // as the caller named it
     std::filesystem::path file;
-    bool replaced;                  // false for a device or a pipe, which is written to, not replaced
-    vorn::platform::Folder folder;  // of `file`, when it is replaced
-    int unopened = 0;               // why `folder` could not be opened
+    vorn::platform::Folder folder;    // of `file`
+    int unopened = 0;                 // why `folder` could not be opened
+    bool isFolder = false;            // where nothing is saved
+    vorn::platform::HeldFile device;  // the device or pipe that stood at `file`
+    // A device that no folder holds, as those that Windows names, or a pipe that has no name of its own: it is written
+    // to by the name that it was given.
+    bool byName = false;
 };
 
 // Takes its place only when it is committed, and otherwise leaves no trace. Failures throw `Error`, and `Cancelled`
