@@ -1,6 +1,6 @@
 #include "structure/navigation/link_target.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -188,6 +188,44 @@ TEST(LinkTargets, OnlyAPathKnownToBeLocalIsLaunchedWhileSharesMayNotBe) {
             EXPECT_EQ(shown(resolved), on ? launched : off) << document << " | " << base << " | " << target;
         }
     }
+}
+
+// Each of these is read by some code page as the reading beside it: a caron S that is a backslash in Portuguese, an
+// acute accent that is a solidus in Greek, an ellipsis that is a colon in three Cyrillic and Greek OEM code pages.
+TEST(LinkTargets, AReadingIsJudgedByWhereAReaderOfTheLinkAsWrittenLands) {
+    requestedCodePage();
+    struct Case {
+        std::string base, target, reading, expected;
+    };
+    const std::string verbatim = "\\\\?\\C:\\Docs\\a\u00B4b.docx";
+    const Case cases[] = {
+        // A relative link is followed from the PDF's folder, so a root that a reading begins with is on its drive.
+        {"", "\u0160ablony\\dopis.docx", R"(\ablony\dopis.docx)", "\u0160ablony\\dopis.docx"},
+        {"", "\u0160kola\\rozvrh.docx", R"(\kola\rozvrh.docx)", "\u0160kola\\rozvrh.docx"},
+        {"", "\u00B4quoted\\x.docx", R"(/quoted\x.docx)", "\u00B4quoted\\x.docx"},
+        {"\u0160ablony", "x.docx", R"(\ablony\x.docx)", "\u0160ablony\\x.docx"},
+        {"", verbatim, R"(\\?\C:\Docs\a/b.docx)", verbatim},
+        // A colon names a scheme only after a word that has a scheme's characters alone.
+        {"", "My Notes\u2026\\x.docx", R"(My Notes:\x.docx)", "My Notes\u2026\\x.docx"},
+        {"", "C:\\Docs\\Notes\u2026\\x.docx", R"(C:\Docs\Notes:\x.docx)", "C:\\Docs\\Notes\u2026\\x.docx"},
+        // A reader hands this one to the handler of the Notes scheme, which opens databases on their servers.
+        {"", "Notes\u2026\\x.docx", R"(Notes:\x.docx)", kNoLink},
+        // Two separators, a device's prefix, or a ".." above the root, however the separators were spelt.
+        {"", "\u0160\u0160host\\share\\x.docx", R"(\\host\share\x.docx)", kNoLink},
+        {"", "\u0160\\host\\share\\x.docx", R"(\\host\share\x.docx)", kNoLink},
+        {"", "\u00B4\u00B4host\u00B4share\\x.docx", R"(//host/share\x.docx)", kNoLink},
+        {"\u00B4\u00B4host\u00B4share", "x.docx", R"(//host/share\x.docx)", kNoLink},
+        {"", "\u00B4?\?/UNC/host/share\\x.docx", R"(/??/UNC/host/share\x.docx)", kNoLink},
+        {"", "\u0160..\\host\\share\\x.docx", R"(\..\host\share\x.docx)", kNoLink},
+        {"", "\\\\?\\C:\\Docs\\\u00B4..\u00B4x.docx", R"(\\?\C:\Docs\/../x.docx)", kNoLink},
+    };
+    for (const auto& [base, target, reading, expected] : cases) {
+        const std::string judged = base.empty() ? target : base + "\\" + target;
+        EXPECT_THAT(platform::bestFitReadings(fromUtf8(judged)), testing::Contains(fromUtf8(reading))) << judged;
+    }
+    std::vector<Resolution> resolutions;
+    for (const auto& [base, target, reading, expected] : cases) resolutions.push_back({base, target, expected});
+    expectResolutions(resolutions);
 }
 
 TEST(LinkTargets, OnlyALinkIntoATableOfContentsOnThisMachineNeedsItsFile) {

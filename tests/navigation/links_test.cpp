@@ -116,7 +116,9 @@ TEST(Links, WhatMayReachAnotherMachineIsNeverLookedUpAndIsLaunchedOnlyWhereShare
 
 // A reader in one code page of Windows takes each of these targets, bases and folders for a share or a URL, wherever
 // the document is converted: an acute accent that is a solidus in Greek, a caron S that is a backslash in Portuguese,
-// an ellipsis that is a full stop in a western OEM code page, fullwidth letters. A verbatim path has no solidus.
+// an ellipsis that is a full stop in a western OEM code page and a colon in a Cyrillic one, fullwidth letters. A
+// verbatim path has no solidus. Where such a reading only begins a relative name with a root, or puts a solidus into a
+// verbatim path's name, it leads no farther than the name as written, and the file launches.
 TEST(Links, WhatAReaderInAnyCodePageTakesForAnotherMachineIsNoLinkWhileLocalFilesLaunch) {
     requestedCodePage();
     const FeatureSwitch launchShares(u"4179073", false);
@@ -124,23 +126,33 @@ TEST(Links, WhatAReaderInAnyCodePageTakesForAnotherMachineIsNoLinkWhileLocalFile
     office::Description targets = wordDocument({pageLinkingTo({
         share + u"\\x.docx",
         u"\u0160\u0160host\u0160share\\x.docx",
+        u"\u0160\\host\\share\\x.docx",
         u"C:\\\u2026\u2026\\host\\share\\x.docx",
         u"\uFF57\uFF57\uFF57.host/share/x.docx",
         uR"(\\?\C:/Docs/x.docx)",
         uR"(\\?\C:\Docs/x.docx)",
+        u"Notes\u2026\\x.docx",
         u"C:\\Docs\\\u8CC7\u6599.docx",
         u"C:\\Docs\\Caf\u00E9 \u2026.docx",
         uR"(sub\x.docx)",
+        u"\u0160ablony\\dopis.docx",
+        u"\u0160kola\\rozvrh.docx",
+        u"\u00B4quoted\\x.docx",
+        u"\\\\?\\C:\\Docs\\a\u00B4b.docx",
     })});
     office::Description withBase = wordDocument({pageLinkingTo({u"x.docx"})});
     withBase.hyperlinkBase = share;
+    office::Description withRelativeBase = wordDocument({pageLinkingTo({u"x.docx"})});
+    withRelativeBase.hyperlinkBase = u"\u0160ablony";
     office::Description inFolder = wordDocument({pageLinkingTo({u"x.docx"})});
     inFolder.fullName = share + u"\\report.docx";
 
     EXPECT_THAT(linksOf(convert(targets).pdf),
                 ElementsAre("Launch C:\\Docs\\\u8CC7\u6599.docx", "Launch C:\\Docs\\Caf\u00E9 \u2026.docx",
-                            R"(Launch sub\x.docx)"));
+                            R"(Launch sub\x.docx)", "Launch \u0160ablony\\dopis.docx", "Launch \u0160kola\\rozvrh.docx",
+                            "Launch \u00B4quoted\\x.docx", "Launch \\\\?\\C:\\Docs\\a\u00B4b.docx"));
     EXPECT_THAT(linksOf(convert(withBase).pdf), ElementsAre());
+    EXPECT_THAT(linksOf(convert(withRelativeBase).pdf), ElementsAre("Launch \u0160ablony\\x.docx"));
     EXPECT_THAT(linksOf(convert(inFolder).pdf), ElementsAre());
 }
 

@@ -123,9 +123,14 @@ TEST(Text, BestFitReadingsAreWhatTheSystemReadsBackInEveryCodePage) {
         return readings;
     };
 
-    std::vector<std::u16string> texts = {u"\u00B4\u00B4host\u00B4share\\x.docx", u"C:\\\u2026\u2026\\host\\x.docx",
+    std::vector<std::u16string> texts = {u"\u00B4\u00B4host\u00B4share\\x.docx",
+                                         u"C:\\\u2026\u2026\\host\\x.docx",
                                          u"\uFF46\uFF49\uFF4C\uFF45\u2026//host/x.docx",
-                                         u"\u0160\u0160host\u2216share"};
+                                         u"\u0160\u0160host\u2216share",
+                                         u"\u0160ablony\\dopis.docx",
+                                         u"Notes\u2026\\x.docx",
+                                         u"\u00B4quoted\\x.docx",
+                                         u"\\\\?\\C:\\Docs\\a\u00B4b.docx"};
     for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
         if (code < 0xD800 || code > 0xDFFF) texts.push_back({u'a', static_cast<char16_t>(code), u'b'});
     }

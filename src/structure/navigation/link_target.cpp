@@ -89,22 +89,42 @@ std::u16string canonicalized(std::u16string_view path) {
     return result;
 }
 
-// A reader or the system takes the path for one on this machine: on a drive or relative, with no ".." above a drive's
-// root that a reader might take to the root of all shares, and not a URL.
-bool isLocalReading(std::u16string_view path) {
+// \\?\, \\.\ and \??\, once separators are backslashes, begin a path in the system's namespace of devices.
+bool isDevicePath(std::u16string_view path) {
+    if (path.size() < 4 || path[0] != u'\\' || path[3] != u'\\') return false;
+    return (path[1] == u'\\' && (path[2] == u'?' || path[2] == u'.')) || (path[1] == u'?' && path[2] == u'?');
+}
+
+// A path as the document has it written, or as a reader in some code page reads it.
+enum class Form { Written, Read };
+
+// Nothing resolves what follows a verbatim prefix, so it must be canonical as it stands: on a drive, with no "." or
+// "..". Written there, a solidus names a file that the system and a reader would find apart; a reading makes one only
+// of a character within a component, and so on the same drive for each of them.
+bool isVerbatimLocal(std::u16string_view rest, Form form) {
+    return rest.size() > 2 && isLetter(rest[0]) && rest.substr(1, 2) == uR"(:\)" &&
+           (form == Form::Read || rest.find(u'/') == rest.npos) &&
+           std::ranges::none_of(componentsOf(rest),
+                                [](std::u16string_view c) { return c == u"." || c == u".." || isOddDots(c); });
+}
+
+// The system or a reader takes the path for one on this machine: on a drive or relative, with no ".." above a root that
+// a reader might take to the root of all shares, and not a URL, which goes to whatever handles its scheme. Written, a
+// root is the current drive of whoever launches the link. A relative link is resolved from the PDF's folder, so a
+// separator that a code page reads into its first character takes the reader no farther than the root of the PDF's
+// drive; two separators, or a device's prefix however its separators read, lead to another machine.
+bool isLocal(std::u16string_view path, Form form) {
     path = trimmed(path);
-    if (const auto rest = verbatimRest(path)) {
-        // Nothing resolves what follows, so it must be canonical as it stands.
-        return rest->size() > 2 && isLetter((*rest)[0]) && rest->substr(1, 2) == uR"(:\)" &&
-               rest->find(u'/') == rest->npos && std::ranges::none_of(componentsOf(*rest), [](std::u16string_view c) {
-                   return c == u"." || c == u".." || isOddDots(c);
-               });
-    }
-    if (IsUrlTarget(path) || (!path.empty() && isSeparator(path[0]))) return false;
+    if (const auto rest = verbatimRest(path)) return isVerbatimLocal(*rest, form);
+    const bool startsAtRoot = !path.empty() && isSeparator(path[0]);
+    if (IsUrlTarget(path) || (startsAtRoot && form == Form::Written)) return false;
+    std::u16string start(path.substr(0, 4));
+    std::ranges::replace(start, u'/', u'\\');
+    if (start.starts_with(uR"(\\)") || isDevicePath(start)) return false;
     const bool hasDrive = platform::hasDrive(path);
     std::size_t depth = 0;
     for (const std::u16string_view component : componentsOf(path.substr(hasDrive ? 2 : 0))) {
-        if (isOddDots(component) || (component == u".." && hasDrive && depth == 0)) return false;
+        if (isOddDots(component) || (component == u".." && (hasDrive || startsAtRoot) && depth == 0)) return false;
         if (component == u"..") {
             depth -= depth > 0;
         } else if (!component.empty() && component != u".") {
@@ -112,12 +132,6 @@ bool isLocalReading(std::u16string_view path) {
         }
     }
     return true;
-}
-
-// \\?\, \\.\ and \??\, once separators are backslashes, begin a path in the system's namespace of devices.
-bool isDevicePath(std::u16string_view path) {
-    if (path.size() < 4 || path[0] != u'\\' || path[3] != u'\\') return false;
-    return (path[1] == u'\\' && (path[2] == u'?' || path[2] == u'.')) || (path[1] == u'?' && path[2] == u'?');
 }
 
 // Begins with two separators or in the namespace of devices: names no file within a folder.
@@ -235,7 +249,8 @@ std::optional<std::u16string> KnownLocalPath(std::u16string_view path) {
     path = trimmed(path);
     const bool asItStands = verbatimRest(path) || (!path.empty() && isSeparator(path[0]));
     std::u16string written = asItStands ? std::u16string(path) : canonicalized(path);
-    if (!isLocalReading(written) || !std::ranges::all_of(platform::bestFitReadings(written), isLocalReading)) {
+    const auto readsLocal = [](std::u16string_view reading) { return isLocal(reading, Form::Read); };
+    if (!isLocal(written, Form::Written) || !std::ranges::all_of(platform::bestFitReadings(written), readsLocal)) {
         return std::nullopt;
     }
     return written;

@@ -27,9 +27,10 @@ bool IsIPv6LiteralTarget(VornDocType docType, std::u16string_view target);
 
 // The path as a Launch action writes it, where the system and every reader take it for one on this machine: once white
 // space is trimmed, separators are backslashes and "." and ".." are resolved as the system resolves them, it is on a
-// drive or relative, and so it stays in each code page's best fit of it. Nothing for every other path, which may reach
-// another machine however it is spelt: a share, a device through which one is reached, the root of a current drive
-// that may lie on one, a URL, or a ".." above a drive's root that a reader may take up to the root of all shares.
+// drive or relative, and no code page's best fit of it leads to a share, a device or a URL (one that begins a relative
+// path with a single separator stays on the drive that the PDF is read from). Nothing for every other path, which may
+// reach another machine however it is spelt: a share, a device through which one is reached, the root of a current
+// drive that may lie on one, a URL, or a ".." above a root that a reader may take up to the root of all shares.
 std::optional<std::u16string> KnownLocalPath(std::u16string_view path);
 
 // False for a link into the table of contents of a file, unless a file on this machine has that whole name. Only
