@@ -83,13 +83,10 @@ std::vector<Input> inputsOf(const CommandLine& line, const office::Description& 
 
 // The PDF is renamed into place once it is saved, so it would replace a file of the same identity, whatever its name.
 std::optional<std::string> refusalToReplace(const std::vector<Input>& inputs, const addin::pdf::OutputPlace& output) {
-    const auto identityOf = [](const std::filesystem::path& file) {
-        return platform::identifyFile(platform::fromNativePath(file));
-    };
-    const auto replaced = identityOf(output.file);
+    const auto replaced = platform::identifyFile(output.file);
     if (!replaced) return std::nullopt;
     for (const auto& [role, file] : inputs) {
-        if (identityOf(file) != replaced) continue;
+        if (platform::identifyFile(file) != replaced) continue;
         return "-o " + office::displayName(output.given) + ": is " + role + " " + office::displayName(file) +
                ", which the PDF would replace";
     }

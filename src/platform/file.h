@@ -26,17 +26,20 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 
 // Takes the modes of fopen. Null on failure.
 File openFile(std::u16string_view path, const char* mode);
+// The same, by the system's own name for the file, in bytes natively.
+File openSystemFile(const std::filesystem::path& path, const char* mode);
 
 // Both give 0, or the cause of the failure as the system gave it, as an errno value; closing writes what is left.
 int writeAll(std::FILE* file, std::string_view bytes);
 int closeFile(File& file);
 
 // A folder, held from when it is opened: what is made, renamed or removed in it stays in it wherever it is moved, and
-// nothing that is put at its name later is followed. Names in it are plain names, not paths.
+// nothing that is put at its name later is followed. Names in it are plain names, not paths. It and they are named as
+// the system names them, in bytes natively, so that a name that is no text reaches the system as it was given.
 class Folder {
 public:
     // Follows the links that lead to it now. Empty, with errno set, when it cannot be opened.
-    static Folder open(std::u16string_view path);
+    static Folder open(const std::filesystem::path& path);
 
     Folder() = default;
     Folder(Folder&& other) noexcept;
@@ -48,15 +51,15 @@ public:
     // A new file, open for writing. Null, with errno set, when anything is already at that name, a link included, so
     // that nothing there can be followed or reused. Where the system keeps permissions, it takes those of `like` when
     // that is a regular file itself, not a link to one.
-    File createNewFile(std::u16string_view name, std::u16string_view like = {}) const;
+    File createNewFile(const std::filesystem::path& name, const std::filesystem::path& like = {}) const;
     // Replaces whatever stands at `to`, a link included, and follows nothing. False, with errno set, on failure.
-    bool rename(std::u16string_view from, std::u16string_view to) const;
-    bool remove(std::u16string_view name) const;
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    bool remove(const std::filesystem::path& name) const;
     // The device or pipe that stands at `name`, opened for writing, while it is the one `seen`: a link there is not
     // followed, and the file is looked at again once it is open, as the name may have been given to another in between.
     // Nothing when anything else stands there, or nothing; a null file, with errno set, when it is that one but cannot
     // be opened, as when a stop request ends the wait for a pipe's other end.
-    std::optional<File> openAgain(std::u16string_view name, const FileIdentity& seen) const;
+    std::optional<File> openAgain(const std::filesystem::path& name, const FileIdentity& seen) const;
 
     // For a handler of stop requests, which may call nothing that allocates.
     std::intptr_t handle() const { return fHandle; }

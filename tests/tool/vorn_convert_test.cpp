@@ -622,6 +622,40 @@ TEST_F(Tool, AFullDiskIsReportedAsTheSystemGivesIt) {
     EXPECT_EQ(result.err, "vorn-convert: /dev/full: No space left on device\n");
 }
 
+// A name on Linux is bytes, which need be no text: the PDF goes into the folder and under the name that were given, not
+// their spellings with U+FFFD, which stand beside them and take nothing.
+TEST_F(Tool, WritesIntoTheFolderWhoseBytesItNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16";
+#endif
+    namespace fs = std::filesystem;
+    const fs::path bad = scratchDir() / "bad\xc3\x28", cafe = scratchDir() / "Caf\xe9";
+    const fs::path spellings[] = {scratchDir() / "bad\xef\xbf\xbd(", scratchDir() / "Caf\xef\xbf\xbd"};
+    for (const fs::path& folder : {bad, cafe, spellings[0], spellings[1]}) fs::create_directory(folder);
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const struct {
+        Words line;
+        fs::path made;
+    } cases[] = {
+        {{VORN_CONVERT, "-o", (bad / "x.pdf").string(), page}, bad / "x.pdf"},
+        {{"sh", "-c", "cd \"$0\" && exec \"$@\"", cafe.string(), VORN_CONVERT, "-o", "x.pdf", page}, cafe / "x.pdf"},
+        // The name's stem is the title of a PDF/X file.
+        {{VORN_CONVERT, "--standard", "x3", "-o", (bad / "\xe9.pdf").string(), page}, bad / "\xe9.pdf"},
+    };
+    for (const auto& [line, made] : cases) {
+        const CommandResult result = runCommand(line);
+        EXPECT_EQ(result.status, 0) << made << result.err;
+        EXPECT_EQ(fs::exists(made) ? pageTexts(made) : Words{}, Words{"one"}) << made;
+    }
+    for (const fs::path& spelling : spellings) EXPECT_TRUE(fs::is_empty(spelling)) << spelling;
+
+    const std::string input = (bad / "page.emf").string();
+    fs::copy_file(page, input);
+    const CommandResult itself = runCommand({VORN_CONVERT, "-o", input, input});
+    EXPECT_EQ(itself.status, 2) << itself.err;
+    EXPECT_THAT(itself.err, HasSubstr("which the PDF would replace"));
+}
+
 #ifdef _WIN32
 
 // Stands for the process that it was given, and ends it if it still runs.

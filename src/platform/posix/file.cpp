@@ -25,7 +25,11 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
     return text;
 }
 
-File openFile(std::u16string_view path, const char* mode) { return File(std::fopen(toNativePath(path).c_str(), mode)); }
+File openFile(std::u16string_view path, const char* mode) { return openSystemFile(toNativePath(path), mode); }
+
+File openSystemFile(const std::filesystem::path& path, const char* mode) {
+    return File(std::fopen(path.c_str(), mode));
+}
 
 int writeAll(std::FILE* file, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
@@ -44,24 +48,22 @@ struct FileDescriptor {
 
 }  // namespace
 
-Folder Folder::open(std::u16string_view path) {
+Folder Folder::open(const std::filesystem::path& path) {
     // Only a handle to name things by: the folder need not be readable, as it need not be to make a file in it.
-    return Folder(::open(toNativePath(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return Folder(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 Folder::~Folder() {
     if (*this) close(static_cast<int>(fHandle));
 }
 
-File Folder::createNewFile(std::u16string_view name, std::u16string_view like) const {
+File Folder::createNewFile(const std::filesystem::path& name, const std::filesystem::path& like) const {
     constexpr mode_t kEveryone = 0666;  // less what the umask takes away
     const int folder = static_cast<int>(fHandle);
-    const std::filesystem::path native = toNativePath(name);
-    FileDescriptor file{openat(folder, native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kEveryone)};
+    FileDescriptor file{openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kEveryone)};
     if (file.number < 0) return nullptr;
     struct stat model {};
-    if (!like.empty() && fstatat(folder, toNativePath(like).c_str(), &model, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(model.st_mode)) {
+    if (!like.empty() && fstatat(folder, like.c_str(), &model, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(model.st_mode)) {
         fchmod(file.number, model.st_mode & 07777);
     }
     File stream(fdopen(file.number, "wb"));
@@ -70,20 +72,19 @@ File Folder::createNewFile(std::u16string_view name, std::u16string_view like) c
     } else {
         // What was made for the file goes with it.
         const int error = errno;
-        unlinkat(folder, native.c_str(), 0);
+        unlinkat(folder, name.c_str(), 0);
         errno = error;
     }
     return stream;
 }
 
-std::optional<File> Folder::openAgain(std::u16string_view name, const FileIdentity& seen) const {
+std::optional<File> Folder::openAgain(const std::filesystem::path& name, const FileIdentity& seen) const {
     const int folder = static_cast<int>(fHandle);
-    const std::filesystem::path native = toNativePath(name);
     struct stat status {};
     const auto isSeen = [&] { return FileIdentity{status.st_dev, status.st_ino} == seen; };
-    if (fstatat(folder, native.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !isSeen()) return std::nullopt;
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !isSeen()) return std::nullopt;
     // Neither made nor cut short, should a file of its own have taken the name meanwhile.
-    FileDescriptor file{openat(folder, native.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
+    FileDescriptor file{openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)};
     if (file.number < 0) {
         if (errno == ELOOP || errno == ENOENT || errno == EISDIR) return std::nullopt;
         return File();
@@ -94,15 +95,12 @@ std::optional<File> Folder::openAgain(std::u16string_view name, const FileIdenti
     return stream;
 }
 
-bool Folder::rename(std::u16string_view from, std::u16string_view to) const {
+bool Folder::rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
     const int folder = static_cast<int>(fHandle);
-    return renameat(folder, toNativePath(from).c_str(), folder, toNativePath(to).c_str()) == 0;
+    return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
-bool Folder::remove(std::u16string_view name) const {
-    const std::filesystem::path native = toNativePath(name);
-    return removeFromFolder({fHandle, native.c_str()});
-}
+bool Folder::remove(const std::filesystem::path& name) const { return removeFromFolder({fHandle, name.c_str()}); }
 
 bool removeFromFolder(const Removal& removal) noexcept {
     return unlinkat(static_cast<int>(removal.folder), removal.name, 0) == 0;

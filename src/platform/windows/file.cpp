@@ -19,8 +19,10 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
     return fromWide(std::filesystem::path(path).make_preferred().native());
 }
 
-File openFile(std::u16string_view path, const char* mode) {
-    return File(_wfopen(toWide(path).c_str(), toWide(fromUtf8(mode)).c_str()));
+File openFile(std::u16string_view path, const char* mode) { return openSystemFile(toWide(path), mode); }
+
+File openSystemFile(const std::filesystem::path& path, const char* mode) {
+    return File(_wfopen(path.c_str(), toWide(fromUtf8(mode)).c_str()));
 }
 
 int errnoOf(DWORD error) {

@@ -15,7 +15,7 @@ namespace addin::pdf {
 // Where a file is saved, as its name led when this was made: a link to a file is followed then, and so are links to
 // its folder, which is held from then on, so that the save follows none that appear later and stays in that folder
 // wherever it is moved. What stands at the file's name when it is saved is replaced, unless it is the device or the
-// pipe that stood there at first, which is written to.
+// pipe that stood there at first, which is written to. The name is the system's, in bytes natively.
 struct OutputPlace {
     // Takes `path` as it leads now.
     OutputPlace(const std::filesystem::path& path);  // NOLINT: a path is a place, resolved on the spot
@@ -49,7 +49,7 @@ private:
     vorn::platform::File createDraft();
 
     const OutputPlace& fPlace;
-    std::u16string fDraft;  // its name in the folder; empty when there is none to rename or to remove
+    std::string fDraft;  // its name in the folder; empty when there is none to rename or to remove
     std::function<bool()> fCancelled;
     vorn::platform::File fFile;
     std::optional<vorn::platform::RemovedIfEndedAtOnce> fRemovedIfEndedAtOnce;
