@@ -1,9 +1,7 @@
 // vorn-convert plays the add-in: it has the engine convert a described Office document, and saves the PDF.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <new>
-#include <system_error>
 
 #include "platform/file.h"
 #include "platform/file_identity.h"
@@ -142,8 +140,8 @@ Code run(const CommandLine& line) {
         return Code::BadArguments;
     }
     // As unwritable as a folder that is not there, which the save finds.
-    if (output.isFolder) {
-        print({line.output, std::generic_category().message(EISDIR)}, line);
+    if (!output.refusal.empty()) {
+        print({line.output, output.refusal}, line);
         return Code::Failed;
     }
 

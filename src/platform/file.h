@@ -71,6 +71,31 @@ private:
     std::intptr_t fHandle = kNone;
 };
 
+// One of the program's own descriptors, as a path names it natively: /dev/stdout, /dev/fd/N, /proc/self/fd/N, or a
+// link that leads to one of them. It is held from when it is found, and written to as it stands, at its offset, as the
+// shell's > or >> left it, so that what comes before and after it there stays. No path names one under Windows.
+class NamedDescriptor {
+public:
+    // Nothing when `path` names no descriptor. Empty, with errno set, when the one that it names was not given to the
+    // program open for writing, so that nothing in its place, made by the program itself, is written to.
+    static std::optional<NamedDescriptor> find(const std::filesystem::path& path);
+
+    NamedDescriptor(NamedDescriptor&& other) noexcept;
+    NamedDescriptor& operator=(NamedDescriptor&& other) noexcept;
+    ~NamedDescriptor();
+
+    explicit operator bool() const { return fHandle != kNone; }
+
+    // Null, with errno set, on failure.
+    File openForWriting() const;
+
+private:
+    static constexpr std::intptr_t kNone = -1;
+    explicit NamedDescriptor(std::intptr_t handle) : fHandle(handle) {}
+
+    std::intptr_t fHandle = kNone;
+};
+
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path);
 
 // True for a file or a folder.

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "platform/interruption_state.h"
@@ -104,6 +108,79 @@ bool Folder::remove(const std::filesystem::path& name) const { return removeFrom
 
 bool removeFromFolder(const Removal& removal) noexcept {
     return unlinkat(static_cast<int>(removal.folder), removal.name, 0) == 0;
+}
+
+namespace {
+
+// The largest number of links that the system follows in one path.
+constexpr int kMaxLinks = 40;
+
+// Whether `folder`, with no link left in it, is where the system lists the program's descriptors: that of the process,
+// or of one of its threads.
+bool listsOwnDescriptors(const std::string& folder) {
+    const std::string process = "/proc/" + std::to_string(getpid());
+    if (folder == process + "/fd") return true;
+    const std::string tasks = process + "/task/";
+    if (!folder.starts_with(tasks) || !folder.ends_with("/fd")) return false;
+    const std::string_view task = std::string_view(folder).substr(tasks.size(), folder.size() - tasks.size() - 3);
+    return !task.empty() && std::ranges::all_of(task, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// As the list spells it, with no leading zero.
+std::optional<int> descriptorNumber(const std::string& name) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size() || (name.size() > 1 && name.front() == '0'))
+        return std::nullopt;
+    return number;
+}
+
+// Where links lead from `path` until a name in the program's list of descriptors: links are read one at a time, so
+// that those in that list, which lead to the file rather than name it, are not followed.
+std::optional<int> namedDescriptorNumber(std::filesystem::path path) {
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        const std::filesystem::path name = path.filename();
+        if (name.empty() || name == "." || name == "..") return std::nullopt;
+        const std::filesystem::path parent = std::filesystem::absolute(path).parent_path();
+        const std::unique_ptr<char, decltype(&free)> folder(realpath(parent.c_str(), nullptr), &free);
+        if (!folder) return std::nullopt;
+        if (listsOwnDescriptors(folder.get())) return descriptorNumber(name.native());
+        const std::filesystem::path resolved = std::filesystem::path(folder.get()) / name;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(resolved.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        path = std::filesystem::path(folder.get()) / target;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<NamedDescriptor> NamedDescriptor::find(const std::filesystem::path& path) {
+    const std::optional<int> number = namedDescriptorNumber(path);
+    if (!number) return std::nullopt;
+    // One that closes as the program starts another is the program's own, as it cannot have been given.
+    const int flags = fcntl(*number, F_GETFD), access = fcntl(*number, F_GETFL) & O_ACCMODE;
+    if (flags < 0 || flags & FD_CLOEXEC || access == O_RDONLY) {
+        errno = EBADF;
+        return NamedDescriptor(kNone);
+    }
+    const int held = fcntl(*number, F_DUPFD_CLOEXEC, 0);
+    return NamedDescriptor(held < 0 ? kNone : held);
+}
+
+NamedDescriptor::~NamedDescriptor() {
+    if (*this) close(static_cast<int>(fHandle));
+}
+
+File NamedDescriptor::openForWriting() const {
+    FileDescriptor file{fcntl(static_cast<int>(fHandle), F_DUPFD_CLOEXEC, 0)};
+    if (file.number < 0) return nullptr;
+    // "w" cuts nothing short where the descriptor is already open.
+    File stream(fdopen(file.number, "wb"));
+    if (stream) file.release();
+    return stream;
 }
 
 bool pathExists(std::u16string_view path) {

@@ -52,6 +52,15 @@ int writeAll(std::FILE* file, std::string_view bytes) {
     return 0;
 }
 
+std::optional<NamedDescriptor> NamedDescriptor::find(const std::filesystem::path&) { return std::nullopt; }
+
+NamedDescriptor::~NamedDescriptor() = default;
+
+File NamedDescriptor::openForWriting() const {
+    errno = EBADF;
+    return nullptr;
+}
+
 bool pathExists(std::u16string_view path) { return PathFileExistsW(toWide(path).c_str()); }
 
 }  // namespace vorn::platform

@@ -13,21 +13,38 @@ namespace addin::pdf {
 namespace fs = std::filesystem;
 namespace platform = vorn::platform;
 
+namespace {
+
+std::string causeOf(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
 OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path) {
+    if ((descriptor = platform::NamedDescriptor::find(path))) {
+        if (!*descriptor) refusal = causeOf(errno);
+        return;
+    }
     std::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
+    const fs::file_status status = fs::status(file, ignored);
     const bool exists = fs::exists(status);
-    isFolder = fs::is_directory(status);
-    if (exists && !fs::is_regular_file(status) && !isFolder) {
-        device = platform::HeldFile::open(path);
+    if (fs::is_directory(status)) {
+        refusal = causeOf(EISDIR);
+        return;
+    }
+    // Made where it leads, the PDF would be a file that the user did not name; in its place, the link would be lost.
+    if (!exists && fs::is_symlink(fs::symlink_status(file, ignored))) {
+        refusal = "is a link that leads nowhere, and is left as it is";
+        return;
+    }
+    if (exists && !fs::is_regular_file(status)) {
+        device = platform::HeldFile::open(file);
         byName = !device;
     }
     if (byName) return;
-    // A link that leads nowhere is replaced, as a missing file is made.
-    if (const auto resolved = platform::finalPath(exists ? path : fs::absolute(path).parent_path())) {
-        file = exists ? *resolved : *resolved / path.filename();
+    if (const auto resolved = platform::finalPath(exists ? file : fs::absolute(file).parent_path())) {
+        file = exists ? *resolved : *resolved / file.filename();
     } else if (device) {
-        // A pipe that the program was given, say, behind the links to its own descriptors.
+        // A pipe with no name of its own, as another program's list of descriptors shows it.
         byName = true;
         return;
     }
@@ -38,10 +55,12 @@ OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path) {
 OutputFile::OutputFile(const OutputPlace& place, std::function<bool()> cancelled)
     : fPlace(place), fCancelled(std::move(cancelled)) {
     goOn();
-    if (place.byName) {
+    if (!place.refusal.empty()) {
+        fail(place.refusal);
+    } else if (place.descriptor) {
+        fFile = place.descriptor->openForWriting();
+    } else if (place.byName) {
         fFile = platform::openSystemFile(place.file, "wb");
-    } else if (place.isFolder) {
-        fail(EISDIR);
     } else if (!place.folder) {
         fail(place.unopened);
     } else {
@@ -85,10 +104,12 @@ void OutputFile::goOn() const {
 }
 
 // A wait that a stop request ended fails too, and is the cancellation.
-void OutputFile::fail(int error) const {
+void OutputFile::fail(const std::string& cause) const {
     goOn();
-    throw Error(std::generic_category().message(error));
+    throw Error(cause);
 }
+
+void OutputFile::fail(int error) const { fail(causeOf(error)); }
 
 void OutputFile::write(std::string_view bytes) {
     goOn();
