@@ -96,6 +96,15 @@ private:
     std::intptr_t fHandle = kNone;
 };
 
+// What the system makes of a path where a program opens it. Under Windows that is the full path that Win32 makes of it:
+// dots and spaces that end its last part are dropped, and a name that Win32 keeps for a device, as NUL or COM1.txt
+// may be, is that device. Natively it is the path as it is.
+struct SystemName {
+    std::filesystem::path path;
+    bool isDevice = false;  // where no folder holds it, and only its name leads to it
+};
+SystemName systemNameOf(const std::filesystem::path& path);
+
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path);
 
 // True for a file or a folder.

@@ -754,6 +754,38 @@ TEST_F(Tool, ALinkThatLeadsNowhereIsNeitherReplacedNorFollowed) {
     EXPECT_FALSE(hasDraft(scratchDir()));
 }
 
+// Under Windows, the dots and spaces that end the name are dropped, and a name that Win32 keeps for a device is that
+// device, which is written to; natively every one of them is a name like another.
+TEST_F(Tool, MakesTheFileThatTheSystemsRulesMakeOfItsName) {
+    namespace fs = std::filesystem;
+    const fs::path folder = scratchDir() / "names";
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const struct {
+        const char* given;
+        const char* windows;  // null for a device
+    } cases[] = {
+        {"x.pdf.", "x.pdf"}, {"y.pdf ", "y.pdf"}, {"z.pdf. .", "z.pdf"}, {"NUL", nullptr}, {"nul.pdf", nullptr},
+    };
+    for (const auto& [given, windows] : cases) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const CommandResult result =
+            runCommand({"sh", "-c", "cd \"$0\" && exec \"$@\"", shellPath(folder), VORN_CONVERT, "-o", given, page});
+        EXPECT_EQ(result.status, 0) << given << result.err;
+        Words names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+#ifdef _WIN32
+        const Words expected = windows ? Words{windows} : Words{};
+#else
+        const Words expected{given};
+#endif
+        EXPECT_EQ(names, expected) << given;
+        if (names.size() == 1) {
+            EXPECT_EQ(pageTexts(folder / names.front()), Words{"one"}) << given;
+        }
+    }
+}
+
 #ifdef _WIN32
 
 // Stands for the process that it was given, and ends it if it still runs.

@@ -183,6 +183,8 @@ File NamedDescriptor::openForWriting() const {
     return stream;
 }
 
+SystemName systemNameOf(const std::filesystem::path& path) { return {path}; }
+
 bool pathExists(std::u16string_view path) {
     std::error_code ignored;
     return std::filesystem::exists(toNativePath(path), ignored);

@@ -61,6 +61,23 @@ File NamedDescriptor::openForWriting() const {
     return nullptr;
 }
 
+SystemName systemNameOf(const std::filesystem::path& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return {path};
+        if (length < full.size()) {
+            full.resize(length);
+            break;
+        }
+        full.resize(length);
+    }
+    // Win32's name for a device, which its paths lead to wherever they name it, as in C:\Docs\NUL.
+    constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
+    const bool isDevice = full.starts_with(kDevicePrefix);
+    return {std::move(full), isDevice};
+}
+
 bool pathExists(std::u16string_view path) { return PathFileExistsW(toWide(path).c_str()); }
 
 }  // namespace vorn::platform

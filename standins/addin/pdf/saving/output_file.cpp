@@ -24,6 +24,11 @@ OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path) {
         if (!*descriptor) refusal = causeOf(errno);
         return;
     }
+    const platform::SystemName name = platform::systemNameOf(path);
+    file = name.path;
+    byName = name.isDevice;
+    if (byName) return;
+
     std::error_code ignored;
     const fs::file_status status = fs::status(file, ignored);
     const bool exists = fs::exists(status);

@@ -16,7 +16,8 @@ namespace addin::pdf {
 // its folder, which is held from then on, so that the save follows none that appear later and stays in that folder
 // wherever it is moved. What stands at the file's name when it is saved is replaced, unless it is the device or the
 // pipe that stood there at first, which is written to. A name of one of the program's descriptors is that descriptor,
-// which is written to where it stands. The name is the system's, in bytes natively.
+// which is written to where it stands. The name is the system's, in bytes natively, and means what Win32 makes of it
+// under Windows.
 struct OutputPlace {
     // Takes `path` as it leads now.
     OutputPlace(const std::filesystem::path& path);  // NOLINT: a path is a place, resolved on the spot
