@@ -755,10 +755,12 @@ TEST_F(Tool, ALinkThatLeadsNowhereIsNeitherReplacedNorFollowed) {
 }
 
 // Under Windows, the dots and spaces that end the name are dropped, and a name that Win32 keeps for a device is that
-// device, which is written to; natively every one of them is a name like another.
+// device, which is written to; natively every one of them is a name like another. The folder is emptied by the
+// machine's shell, as a file that Win32 cannot name would hold Wine's removal of it for ever.
 TEST_F(Tool, MakesTheFileThatTheSystemsRulesMakeOfItsName) {
     namespace fs = std::filesystem;
     const fs::path folder = scratchDir() / "names";
+    const auto empty = [&] { runCommand({"rm", "-rf", shellPath(folder)}); };
     const std::string page = write("page.emf", pageSaying(u"one"));
     const struct {
         const char* given;
@@ -767,7 +769,7 @@ TEST_F(Tool, MakesTheFileThatTheSystemsRulesMakeOfItsName) {
         {"x.pdf.", "x.pdf"}, {"y.pdf ", "y.pdf"}, {"z.pdf. .", "z.pdf"}, {"NUL", nullptr}, {"nul.pdf", nullptr},
     };
     for (const auto& [given, windows] : cases) {
-        fs::remove_all(folder);
+        empty();
         fs::create_directory(folder);
         const CommandResult result =
             runCommand({"sh", "-c", "cd \"$0\" && exec \"$@\"", shellPath(folder), VORN_CONVERT, "-o", given, page});
@@ -784,6 +786,7 @@ TEST_F(Tool, MakesTheFileThatTheSystemsRulesMakeOfItsName) {
             EXPECT_EQ(pageTexts(folder / names.front()), Words{"one"}) << given;
         }
     }
+    empty();
 }
 
 #ifdef _WIN32
