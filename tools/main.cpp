@@ -1,9 +1,7 @@
 // vorn-convert plays the add-in: it has the engine convert a described Office document, and saves the PDF.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <new>
-#include <system_error>
 
 #include "platform/file.h"
 #include "platform/file_identity.h"
@@ -83,13 +81,10 @@ std::vector<Input> inputsOf(const CommandLine& line, const office::Description& 
 
 // The PDF is renamed into place once it is saved, so it would replace a file of the same identity, whatever its name.
 std::optional<std::string> refusalToReplace(const std::vector<Input>& inputs, const addin::pdf::OutputPlace& output) {
-    const auto identityOf = [](const std::filesystem::path& file) {
-        return platform::identifyFile(platform::fromNativePath(file));
-    };
-    const auto replaced = identityOf(output.file);
+    const auto replaced = platform::identifyFile(output.file);
     if (!replaced) return std::nullopt;
     for (const auto& [role, file] : inputs) {
-        if (identityOf(file) != replaced) continue;
+        if (platform::identifyFile(file) != replaced) continue;
         return "-o " + office::displayName(output.given) + ": is " + role + " " + office::displayName(file) +
                ", which the PDF would replace";
     }
@@ -145,8 +140,8 @@ Code run(const CommandLine& line) {
         return Code::BadArguments;
     }
     // As unwritable as a folder that is not there, which the save finds.
-    if (output.isFolder) {
-        print({line.output, std::generic_category().message(EISDIR)}, line);
+    if (!output.refusal.empty()) {
+        print({line.output, output.refusal}, line);
         return Code::Failed;
     }
 

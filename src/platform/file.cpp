@@ -21,6 +21,13 @@ HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
     return *this;
 }
 
+NamedDescriptor::NamedDescriptor(NamedDescriptor&& other) noexcept : fHandle(std::exchange(other.fHandle, kNone)) {}
+
+NamedDescriptor& NamedDescriptor::operator=(NamedDescriptor&& other) noexcept {
+    std::swap(fHandle, other.fHandle);
+    return *this;
+}
+
 int closeFile(File& file) { return std::fclose(file.release()) == 0 ? 0 : errno; }
 
 std::optional<std::vector<std::byte>> readFile(std::u16string_view path) {

@@ -1,10 +1,11 @@
-// Which file a name leads to, however it leads there: through a symbolic or a hard link, "." or "..".
+// Which file a name leads to, however it leads there: through a symbolic or a hard link, "." or "..". Names are the
+// system's, in bytes natively.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace vorn::platform {
 
@@ -15,14 +16,14 @@ struct FileIdentity {
 };
 
 // Nothing when there is no such file, or it cannot be looked at.
-std::optional<FileIdentity> identifyFile(std::u16string_view path);
+std::optional<FileIdentity> identifyFile(const std::filesystem::path& path);
 
 // The file that a path led to when this was made, held, so that no file made later takes its identity while this lives,
 // as one may where the older is gone.
 class HeldFile {
 public:
     // Follows the links that lead to it now. Empty when there is no such file, or the system gives it no identity.
-    static HeldFile open(std::u16string_view path);
+    static HeldFile open(const std::filesystem::path& path);
 
     HeldFile() = default;
     HeldFile(HeldFile&& other) noexcept;
@@ -42,6 +43,6 @@ private:
 
 // The full name of the file or folder that `path` leads to, with no link, "." or ".." left in it. Nothing when there is
 // no such file, or it cannot be looked at.
-std::optional<std::u16string> finalPath(std::u16string_view path);
+std::optional<std::filesystem::path> finalPath(const std::filesystem::path& path);
 
 }  // namespace vorn::platform

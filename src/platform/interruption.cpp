@@ -35,8 +35,8 @@ StopRequestsHeld::~StopRequestsHeld() {
 bool stopRequested() { return gStopRequests.load() > 0; }
 
 // Under a hold, so that a stop request on another thread never removes by a removal that is gone.
-RemovedIfEndedAtOnce::RemovedIfEndedAtOnce(const Folder& folder, std::u16string_view name)
-    : fName(toNativePath(name)), fRemoval(new Removal{folder.handle(), fName.c_str()}) {
+RemovedIfEndedAtOnce::RemovedIfEndedAtOnce(const Folder& folder, const std::filesystem::path& name)
+    : fName(name), fRemoval(new Removal{folder.handle(), fName.c_str()}) {
     const StopRequestsHeld held;
     gRemovedIfEndedAtOnce.store(fRemoval.get());
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "platform/file.h"
 
@@ -34,7 +33,7 @@ public:
 // one at a time, and `folder` outlives it.
 class RemovedIfEndedAtOnce {
 public:
-    RemovedIfEndedAtOnce(const Folder& folder, std::u16string_view name);
+    RemovedIfEndedAtOnce(const Folder& folder, const std::filesystem::path& name);
     RemovedIfEndedAtOnce(const RemovedIfEndedAtOnce&) = delete;
     RemovedIfEndedAtOnce& operator=(const RemovedIfEndedAtOnce&) = delete;
     ~RemovedIfEndedAtOnce();

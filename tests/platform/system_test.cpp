@@ -189,7 +189,7 @@ TEST(Files, AreNamedByWindowsPathsInAnyScript) {
 
 TEST(Files, ANewOneIsMadeOnlyWhereNothingStands) {
     namespace fs = std::filesystem;
-    const Folder folder = Folder::open(fromNativePath(test::scratchDir()));
+    const Folder folder = Folder::open(test::scratchDir());
     ASSERT_TRUE(folder);
     const fs::path older = test::scratchDir() / "older.txt", made = test::scratchDir() / "made.txt";
     std::ofstream(older) << "older";
@@ -211,21 +211,21 @@ TEST(Files, ANewOneIsMadeOnlyWhereNothingStands) {
 #endif
     EXPECT_GE(std::fputs("new", folder.createNewFile(u"made.txt").get()), 0);
     EXPECT_EQ(readFile(fromNativePath(made))->size(), 3u);
-    EXPECT_FALSE(Folder::open(fromNativePath(made)));
-    EXPECT_FALSE(Folder::open(fromNativePath(test::scratchDir() / "missing")));
+    EXPECT_FALSE(Folder::open(made));
+    EXPECT_FALSE(Folder::open(test::scratchDir() / "missing"));
 }
 
 // A file is opened again only while its name leads to it without a link, and is not cut short.
 TEST(Files, AreOpenedAgainOnlyWhileTheyStandAtTheirName) {
     namespace fs = std::filesystem;
-    const Folder folder = Folder::open(fromNativePath(test::scratchDir()));
+    const Folder folder = Folder::open(test::scratchDir());
     ASSERT_TRUE(folder);
     const fs::path seen = test::scratchDir() / "seen.txt", other = test::scratchDir() / "other.txt";
     std::ofstream(seen) << "seen";
     std::ofstream(other) << "other";
-    const HeldFile held = HeldFile::open(fromNativePath(seen));
+    const HeldFile held = HeldFile::open(seen);
     ASSERT_TRUE(held);
-    EXPECT_EQ(held.identity(), identifyFile(fromNativePath(seen)));
+    EXPECT_EQ(held.identity(), identifyFile(seen));
 
     std::optional<File> again = folder.openAgain(u"seen.txt", held.identity());
     ASSERT_TRUE(again && *again);
@@ -248,7 +248,7 @@ TEST(Files, WhatIsDoneInAFolderStaysInItWhereverItIsMoved) {
     namespace fs = std::filesystem;
     const fs::path first = test::scratchDir() / "first", moved = test::scratchDir() / "moved";
     fs::create_directory(first);
-    const Folder folder = Folder::open(fromNativePath(first));
+    const Folder folder = Folder::open(first);
     ASSERT_TRUE(folder);
 #ifdef _WIN32
     // Held, it cannot be moved at all.
@@ -278,15 +278,15 @@ TEST(Files, WhatIsDoneInAFolderStaysInItWhereverItIsMoved) {
 }
 
 TEST(Files, TheFinalPathHasNoDotsNorLinks) {
-    const std::u16string folder = *finalPath(fromNativePath(test::scratchDir()));
+    const std::filesystem::path folder = *finalPath(test::scratchDir());
     std::filesystem::create_directory(test::scratchDir() / "sub");
     std::ofstream(test::scratchDir() / "a.txt") << "a";
-    EXPECT_EQ(finalPath(fromNativePath(test::scratchDir() / "sub" / ".." / "." / "a.txt")), folder + u"\\a.txt");
-    EXPECT_EQ(finalPath(fromNativePath(test::scratchDir() / "missing.txt")), std::nullopt);
+    EXPECT_EQ(finalPath(test::scratchDir() / "sub" / ".." / "." / "a.txt"), folder / "a.txt");
+    EXPECT_EQ(finalPath(test::scratchDir() / "missing.txt"), std::nullopt);
 #ifndef _WIN32
     std::filesystem::create_directory_symlink(test::scratchDir() / "sub", test::scratchDir() / "through");
     std::ofstream(test::scratchDir() / "sub" / "b.txt") << "b";
-    EXPECT_EQ(finalPath(fromNativePath(test::scratchDir() / "through" / "b.txt")), folder + u"\\sub\\b.txt");
+    EXPECT_EQ(finalPath(test::scratchDir() / "through" / "b.txt"), folder / "sub" / "b.txt");
 #endif
 }
 

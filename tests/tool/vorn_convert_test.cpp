@@ -622,6 +622,173 @@ TEST_F(Tool, AFullDiskIsReportedAsTheSystemGivesIt) {
     EXPECT_EQ(result.err, "vorn-convert: /dev/full: No space left on device\n");
 }
 
+// A name on Linux is bytes, which need be no text: the PDF goes into the folder and under the name that were given, not
+// their spellings with U+FFFD, which stand beside them and take nothing.
+TEST_F(Tool, WritesIntoTheFolderWhoseBytesItNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16";
+#endif
+    namespace fs = std::filesystem;
+    const fs::path bad = scratchDir() / "bad\xc3\x28", cafe = scratchDir() / "Caf\xe9";
+    const fs::path spellings[] = {scratchDir() / "bad\xef\xbf\xbd(", scratchDir() / "Caf\xef\xbf\xbd"};
+    for (const fs::path& folder : {bad, cafe, spellings[0], spellings[1]}) fs::create_directory(folder);
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const struct {
+        Words line;
+        fs::path made;
+    } cases[] = {
+        {{VORN_CONVERT, "-o", (bad / "x.pdf").string(), page}, bad / "x.pdf"},
+        {{"sh", "-c", "cd \"$0\" && exec \"$@\"", cafe.string(), VORN_CONVERT, "-o", "x.pdf", page}, cafe / "x.pdf"},
+        // The name's stem is the title of a PDF/X file.
+        {{VORN_CONVERT, "--standard", "x3", "-o", (bad / "\xe9.pdf").string(), page}, bad / "\xe9.pdf"},
+    };
+    for (const auto& [line, made] : cases) {
+        const CommandResult result = runCommand(line);
+        EXPECT_EQ(result.status, 0) << made << result.err;
+        EXPECT_EQ(fs::exists(made) ? pageTexts(made) : Words{}, Words{"one"}) << made;
+    }
+    for (const fs::path& spelling : spellings) EXPECT_TRUE(fs::is_empty(spelling)) << spelling;
+
+    const std::string input = (bad / "page.emf").string();
+    fs::copy_file(page, input);
+    const CommandResult itself = runCommand({VORN_CONVERT, "-o", input, input});
+    EXPECT_EQ(itself.status, 2) << itself.err;
+    EXPECT_THAT(itself.err, HasSubstr("which the PDF would replace"));
+}
+
+// Each script converts a page with `convert OUT`, in the scratch folder, into a file that it names `log`.
+CommandResult runScript(const std::string& script, const std::string& page) {
+    const std::string preamble = R"sh(tool=$1 page=$2; cd "$3" || exit 99
+convert() { "$tool" -o "$1" "$page"; }
+)sh";
+    return runCommand({"env", "SOURCE_DATE_EPOCH=1700000000", "sh", "-c", preamble + script, "sh", VORN_CONVERT, page,
+                       scratchDir().string()});
+}
+
+// Appended to, between what comes before and after it, and never replaced by name; a pipe too, where only the list of
+// the program's descriptors names it.
+TEST_F(Tool, ADescriptorAtTheOutputIsWrittenWhereItStands) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no path names a descriptor under Windows";
+#endif
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const std::string pdf = contentsOf(made({page}, {"SOURCE_DATE_EPOCH=1700000000"}));
+    const struct {
+        const char* script;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"echo older >log; convert /dev/stdout >>log", "older\n", ""},
+        {"{ echo START; convert /dev/stdout; echo END; } >log", "START\n", "END\n"},
+        {"echo older >log; convert /dev/fd/3 3>>log", "older\n", ""},
+        {"{ echo START; convert /proc/self/fd/4 4>&1; echo END; } >log", "START\n", "END\n"},
+        {"ln -sf /dev/stdout own; echo older >log; convert own >>log", "older\n", ""},
+        {"convert /proc/self/fd/1 | cat >log", "", ""},
+        {"convert /dev/stdout | cat >log", "", ""},
+    };
+    for (const auto& [script, before, after] : cases) {
+        const CommandResult result = runScript(script, page);
+        EXPECT_EQ(result.status, 0) << script << result.err;
+        EXPECT_EQ(result.err, "") << script;
+        const std::string log = contentsOf(scratchDir() / "log");
+        EXPECT_TRUE(log == before + pdf + after)
+            << script << ": " << log.size() << " bytes, starting " << log.substr(0, 12);
+        EXPECT_FALSE(hasDraft(scratchDir())) << script;
+    }
+}
+
+// Nothing that the tool opens itself under a number that it was not given is written to, and the link that led to the
+// number stays. The link is the test's own, as a copy of /dev/stdout, which a fault would replace for every program.
+TEST_F(Tool, ADescriptorThatIsNotOpenForWritingIsOneLine) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no path names a descriptor under Windows";
+#endif
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    std::filesystem::create_symlink("/proc/self/fd/1", scratchDir() / "stdout");
+    const struct {
+        const char* script;
+        const char* named;
+    } cases[] = {
+        {"convert stdout >&-", "stdout"},
+        {"convert /dev/fd/1 >&-", "/dev/fd/1"},
+        {"convert /proc/self/fd/9", "/proc/self/fd/9"},
+        {"convert /dev/stdin </dev/null", "/dev/stdin"},
+    };
+    for (const auto& [script, named] : cases) {
+        const CommandResult result = runScript(script, page);
+        EXPECT_EQ(result.status, 3) << script;
+        EXPECT_EQ(result.err, std::string("vorn-convert: ") + named + ": Bad file descriptor\n") << script;
+        std::error_code noLink;
+        EXPECT_EQ(std::filesystem::read_symlink(scratchDir() / "stdout", noLink), "/proc/self/fd/1") << script;
+        EXPECT_FALSE(hasDraft(scratchDir())) << script;
+    }
+}
+
+// The PDF would be made where the user did not name it, or take the link's place.
+TEST_F(Tool, ALinkThatLeadsNowhereIsNeitherReplacedNorFollowed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine follows the machine's links itself";
+#endif
+    namespace fs = std::filesystem;
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const struct {
+        const char* link;
+        const char* target;
+    } cases[] = {
+        {"out.pdf", "target.pdf"},
+        {"twice.pdf", "out.pdf"},
+        {"far.pdf", "missing/target.pdf"},
+        {"loop.pdf", "loop.pdf"},
+    };
+    for (const auto& [link, target] : cases) fs::create_symlink(target, scratchDir() / link);
+    for (const auto& [link, target] : cases) {
+        const fs::path output = scratchDir() / link;
+        const CommandResult result = runCommand({VORN_CONVERT, "-o", output.string(), page});
+        EXPECT_EQ(result.status, 3) << link;
+        EXPECT_EQ(result.err,
+                  "vorn-convert: " + output.string() + ": is a link that leads nowhere, and is left as it is\n");
+        std::error_code noLink;
+        EXPECT_EQ(fs::read_symlink(output, noLink), target) << link;
+    }
+    EXPECT_FALSE(fs::exists(scratchDir() / "target.pdf"));
+    EXPECT_FALSE(hasDraft(scratchDir()));
+}
+
+// Under Windows, the dots and spaces that end the name are dropped, and a name that Win32 keeps for a device is that
+// device, which is written to; natively every one of them is a name like another. The folder is emptied by the
+// machine's shell, as a file that Win32 cannot name would hold Wine's removal of it for ever.
+TEST_F(Tool, MakesTheFileThatTheSystemsRulesMakeOfItsName) {
+    namespace fs = std::filesystem;
+    const fs::path folder = scratchDir() / "names";
+    const auto empty = [&] { runCommand({"rm", "-rf", shellPath(folder)}); };
+    const std::string page = write("page.emf", pageSaying(u"one"));
+    const struct {
+        const char* given;
+        const char* windows;  // null for a device
+    } cases[] = {
+        {"x.pdf.", "x.pdf"}, {"y.pdf ", "y.pdf"}, {"z.pdf. .", "z.pdf"}, {"NUL", nullptr}, {"nul.pdf", nullptr},
+    };
+    for (const auto& [given, windows] : cases) {
+        empty();
+        fs::create_directory(folder);
+        const CommandResult result =
+            runCommand({"sh", "-c", "cd \"$0\" && exec \"$@\"", shellPath(folder), VORN_CONVERT, "-o", given, page});
+        EXPECT_EQ(result.status, 0) << given << result.err;
+        Words names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+#ifdef _WIN32
+        const Words expected = windows ? Words{windows} : Words{};
+#else
+        const Words expected{given};
+#endif
+        EXPECT_EQ(names, expected) << given;
+        if (names.size() == 1) {
+            EXPECT_EQ(pageTexts(folder / names.front()), Words{"one"}) << given;
+        }
+    }
+    empty();
+}
+
 #ifdef _WIN32
 
 // Stands for the process that it was given, and ends it if it still runs.

@@ -11,15 +11,15 @@
 
 namespace vorn::platform {
 
-std::optional<FileIdentity> identifyFile(std::u16string_view path) {
+std::optional<FileIdentity> identifyFile(const std::filesystem::path& path) {
     struct stat status {};
-    if (stat(toNativePath(path).c_str(), &status) != 0) return std::nullopt;
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
 }
 
-HeldFile HeldFile::open(std::u16string_view path) {
+HeldFile HeldFile::open(const std::filesystem::path& path) {
     // Only a handle to ask by, which opens no pipe and no device.
-    const int file = ::open(toNativePath(path).c_str(), O_PATH | O_CLOEXEC);
+    const int file = ::open(path.c_str(), O_PATH | O_CLOEXEC);
     struct stat status {};
     if (file < 0) return {};
     if (fstat(file, &status) != 0) {
@@ -33,10 +33,10 @@ HeldFile::~HeldFile() {
     if (*this) close(static_cast<int>(fHandle));
 }
 
-std::optional<std::u16string> finalPath(std::u16string_view path) {
-    const std::unique_ptr<char, decltype(&free)> resolved(realpath(toNativePath(path).c_str(), nullptr), &free);
+std::optional<std::filesystem::path> finalPath(const std::filesystem::path& path) {
+    const std::unique_ptr<char, decltype(&free)> resolved(realpath(path.c_str(), nullptr), &free);
     if (!resolved) return std::nullopt;
-    return fromNativePath(resolved.get());
+    return resolved.get();
 }
 
 }  // namespace vorn::platform

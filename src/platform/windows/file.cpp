@@ -19,8 +19,10 @@ std::u16string fromNativePath(const std::filesystem::path& path) {
     return fromWide(std::filesystem::path(path).make_preferred().native());
 }
 
-File openFile(std::u16string_view path, const char* mode) {
-    return File(_wfopen(toWide(path).c_str(), toWide(fromUtf8(mode)).c_str()));
+File openFile(std::u16string_view path, const char* mode) { return openSystemFile(toWide(path), mode); }
+
+File openSystemFile(const std::filesystem::path& path, const char* mode) {
+    return File(_wfopen(path.c_str(), toWide(fromUtf8(mode)).c_str()));
 }
 
 int errnoOf(DWORD error) {
@@ -48,6 +50,32 @@ int writeAll(std::FILE* file, std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return 0;
+}
+
+std::optional<NamedDescriptor> NamedDescriptor::find(const std::filesystem::path&) { return std::nullopt; }
+
+NamedDescriptor::~NamedDescriptor() = default;
+
+File NamedDescriptor::openForWriting() const {
+    errno = EBADF;
+    return nullptr;
+}
+
+SystemName systemNameOf(const std::filesystem::path& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return {path};
+        if (length < full.size()) {
+            full.resize(length);
+            break;
+        }
+        full.resize(length);
+    }
+    // Win32's name for a device, which its paths lead to wherever they name it, as in C:\Docs\NUL.
+    constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
+    const bool isDevice = full.starts_with(kDevicePrefix);
+    return {std::move(full), isDevice};
 }
 
 bool pathExists(std::u16string_view path) { return PathFileExistsW(toWide(path).c_str()); }

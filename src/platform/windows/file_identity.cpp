@@ -14,10 +14,10 @@ using OpenFileHandle = OwnedFileHandle;
 
 // Null when the file cannot be opened. It is opened for no access at all, which no sharing mode stands against, and
 // may be a folder.
-OpenFileHandle openForQuestions(std::u16string_view path) {
+OpenFileHandle openForQuestions(const std::filesystem::path& path) {
     constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE file =
-        CreateFileW(toWide(path).c_str(), 0, kAnySharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        CreateFileW(path.c_str(), 0, kAnySharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     return OpenFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
@@ -42,13 +42,13 @@ std::optional<FileIdentity> identityOf(HANDLE file) {
     return identityByHandle(file);
 }
 
-std::optional<FileIdentity> identifyFile(std::u16string_view path) {
+std::optional<FileIdentity> identifyFile(const std::filesystem::path& path) {
     const OpenFileHandle file = openForQuestions(path);
     if (!file) return std::nullopt;
     return identityByHandle(file.get());
 }
 
-HeldFile HeldFile::open(std::u16string_view path) {
+HeldFile HeldFile::open(const std::filesystem::path& path) {
     OpenFileHandle file = openForQuestions(path);
     const auto identity = file ? identityByHandle(file.get()) : std::nullopt;
     if (!identity) return {};
@@ -59,7 +59,7 @@ HeldFile::~HeldFile() {
     if (*this) CloseHandle(reinterpret_cast<HANDLE>(fHandle));
 }
 
-std::optional<std::u16string> finalPath(std::u16string_view path) {
+std::optional<std::filesystem::path> finalPath(const std::filesystem::path& path) {
     const OpenFileHandle file = openForQuestions(path);
     if (!file) return std::nullopt;
     std::wstring name(MAX_PATH, L'\0');
@@ -75,9 +75,9 @@ std::optional<std::u16string> finalPath(std::u16string_view path) {
     }
     // The prefix that lifts the length limit, which the engine's other paths go without.
     constexpr std::wstring_view kLongPrefix = L"\\\\?\\", kLongUncPrefix = L"\\\\?\\UNC\\";
-    if (name.starts_with(kLongUncPrefix)) return fromWide(L"\\\\" + name.substr(kLongUncPrefix.size()));
-    if (name.starts_with(kLongPrefix)) return fromWide(std::wstring_view(name).substr(kLongPrefix.size()));
-    return fromWide(name);
+    if (name.starts_with(kLongUncPrefix)) return L"\\\\" + name.substr(kLongUncPrefix.size());
+    if (name.starts_with(kLongPrefix)) return name.substr(kLongPrefix.size());
+    return name;
 }
 
 }  // namespace vorn::platform

@@ -58,11 +58,11 @@ File streamOf(OwnedFileHandle file) {
 
 }  // namespace
 
-Folder Folder::open(std::u16string_view path) {
+Folder Folder::open(const std::filesystem::path& path) {
     // What is done in it follows it, but Wine cannot rename in a folder that was moved, so it is not shared for that.
     OwnedFileHandle folder =
-        ownedOrErrno(CreateFileW(toWide(path).c_str(), FILE_TRAVERSE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        ownedOrErrno(CreateFileW(path.c_str(), FILE_TRAVERSE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION information;
     if (!folder) return Folder();
     if (!GetFileInformationByHandle(folder.get(), &information) ||
@@ -79,10 +79,9 @@ Folder::~Folder() {
 
 // Windows keeps no permissions that a copy would carry over, so `like` is not asked. The file may be deleted while it
 // is open, so that a handler of stop requests on another thread can take it away.
-File Folder::createNewFile(std::u16string_view name, std::u16string_view) const {
-    const std::wstring wide = toWide(name);
+File Folder::createNewFile(const std::filesystem::path& name, const std::filesystem::path&) const {
     OwnedFileHandle file =
-        openInFolder(fHandle, wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_CREATE, 0);
+        openInFolder(fHandle, name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_CREATE, 0);
     if (!file) return nullptr;
     File stream = streamOf(std::move(file));
     // What was made for the file goes with it; it is shared for deletion, so this holds while it is open.
@@ -94,24 +93,23 @@ File Folder::createNewFile(std::u16string_view name, std::u16string_view) const 
     return stream;
 }
 
-std::optional<File> Folder::openAgain(std::u16string_view name, const FileIdentity& seen) const {
-    const std::wstring wide = toWide(name);
+std::optional<File> Folder::openAgain(const std::filesystem::path& name, const FileIdentity& seen) const {
+    const wchar_t* wide = name.c_str();
     const auto isSeen = [&](const OwnedFileHandle& file) { return file && identityOf(file.get()) == seen; };
     // Looked at for no access first, which no sharing mode stands against.
-    if (!isSeen(
-            openInFolder(fHandle, wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT)))
+    if (!isSeen(openInFolder(fHandle, wide, FILE_READ_ATTRIBUTES, kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT)))
         return std::nullopt;
-    OwnedFileHandle file = openInFolder(fHandle, wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        FILE_OPEN, FILE_OPEN_REPARSE_POINT);
+    OwnedFileHandle file = openInFolder(fHandle, wide, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, FILE_OPEN,
+                                        FILE_OPEN_REPARSE_POINT);
     if (!file) return errno == ENOENT ? std::nullopt : std::optional<File>(File());
     if (!isSeen(file)) return std::nullopt;
     return streamOf(std::move(file));
 }
 
-bool Folder::rename(std::u16string_view from, std::u16string_view to) const {
-    const std::wstring source = toWide(from), target = toWide(to);
+bool Folder::rename(const std::filesystem::path& from, const std::filesystem::path& to) const {
+    const std::wstring& target = to.native();
     const OwnedFileHandle file =
-        openInFolder(fHandle, source.c_str(), DELETE, kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT);
+        openInFolder(fHandle, from.c_str(), DELETE, kShareAll, FILE_OPEN, FILE_OPEN_REPARSE_POINT);
     if (!file) return false;
     // The new name is relative to the same folder, so it too is found through the handle. Wine takes that root only
     // from the system's own call, not from SetFileInformationByHandle.
@@ -130,10 +128,7 @@ bool Folder::rename(std::u16string_view from, std::u16string_view to) const {
     return false;
 }
 
-bool Folder::remove(std::u16string_view name) const {
-    const std::wstring wide = toWide(name);
-    return removeFromFolder({fHandle, wide.c_str()});
-}
+bool Folder::remove(const std::filesystem::path& name) const { return removeFromFolder({fHandle, name.c_str()}); }
 
 bool removeFromFolder(const Removal& removal) noexcept {
     return openInFolder(removal.folder, removal.name, DELETE, kShareAll, FILE_OPEN,

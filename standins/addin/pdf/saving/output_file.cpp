@@ -15,48 +15,62 @@ namespace platform = vorn::platform;
 
 namespace {
 
-std::optional<fs::path> finalPathOf(const fs::path& path) {
-    const auto resolved = platform::finalPath(platform::fromNativePath(path));
-    if (!resolved) return std::nullopt;
-    return platform::toNativePath(*resolved);
-}
+std::string causeOf(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
 OutputPlace::OutputPlace(const fs::path& path) : given(path), file(path) {
+    if ((descriptor = platform::NamedDescriptor::find(path))) {
+        if (!*descriptor) refusal = causeOf(errno);
+        return;
+    }
+    const platform::SystemName name = platform::systemNameOf(path);
+    file = name.path;
+    byName = name.isDevice;
+    if (byName) return;
+
     std::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
+    const fs::file_status status = fs::status(file, ignored);
     const bool exists = fs::exists(status);
-    isFolder = fs::is_directory(status);
-    if (exists && !fs::is_regular_file(status) && !isFolder) {
-        device = platform::HeldFile::open(platform::fromNativePath(path));
+    if (fs::is_directory(status)) {
+        refusal = causeOf(EISDIR);
+        return;
+    }
+    // Made where it leads, the PDF would be a file that the user did not name; in its place, the link would be lost.
+    if (!exists && fs::is_symlink(fs::symlink_status(file, ignored))) {
+        refusal = "is a link that leads nowhere, and is left as it is";
+        return;
+    }
+    if (exists && !fs::is_regular_file(status)) {
+        device = platform::HeldFile::open(file);
         byName = !device;
     }
     if (byName) return;
-    // A link that leads nowhere is replaced, as a missing file is made.
-    if (const auto resolved = finalPathOf(exists ? path : fs::absolute(path).parent_path())) {
-        file = exists ? *resolved : *resolved / path.filename();
+    if (const auto resolved = platform::finalPath(exists ? file : fs::absolute(file).parent_path())) {
+        file = exists ? *resolved : *resolved / file.filename();
     } else if (device) {
-        // A pipe that the program was given, say, behind the links to its own descriptors.
+        // A pipe with no name of its own, as another program's list of descriptors shows it.
         byName = true;
         return;
     }
-    folder = platform::Folder::open(platform::fromNativePath(fs::absolute(file).parent_path()));
+    folder = platform::Folder::open(fs::absolute(file).parent_path());
     if (!folder) unopened = errno;
 }
 
 OutputFile::OutputFile(const OutputPlace& place, std::function<bool()> cancelled)
     : fPlace(place), fCancelled(std::move(cancelled)) {
     goOn();
-    if (place.byName) {
-        fFile = platform::openFile(place.file.u16string(), "wb");
-    } else if (place.isFolder) {
-        fail(EISDIR);
+    if (!place.refusal.empty()) {
+        fail(place.refusal);
+    } else if (place.descriptor) {
+        fFile = place.descriptor->openForWriting();
+    } else if (place.byName) {
+        fFile = platform::openSystemFile(place.file, "wb");
     } else if (!place.folder) {
         fail(place.unopened);
     } else {
         std::optional<platform::File> device;
-        if (place.device) device = place.folder.openAgain(place.file.filename().u16string(), place.device.identity());
+        if (place.device) device = place.folder.openAgain(place.file.filename(), place.device.identity());
         fFile = device ? std::move(*device) : createDraft();
     }
     if (!fFile) fail(errno);
@@ -74,12 +88,12 @@ platform::File OutputFile::createDraft() {
     std::random_device random;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::string number = std::to_string(random());
-        fDraft = u".draft-" + std::u16string(number.begin(), number.end());
+        fDraft = ".draft-" + number;
         // Named for removal before it is made, and stop requests held meanwhile, so that a second one finds it named
         // if it was made, and nothing named if the name turned out to be taken.
         const platform::StopRequestsHeld held;
         fRemovedIfEndedAtOnce.emplace(fPlace.folder, fDraft);
-        platform::File made = fPlace.folder.createNewFile(fDraft, fPlace.file.filename().u16string());
+        platform::File made = fPlace.folder.createNewFile(fDraft, fPlace.file.filename());
         if (made) return made;
         const int error = errno;
         fRemovedIfEndedAtOnce.reset();
@@ -95,10 +109,12 @@ void OutputFile::goOn() const {
 }
 
 // A wait that a stop request ended fails too, and is the cancellation.
-void OutputFile::fail(int error) const {
+void OutputFile::fail(const std::string& cause) const {
     goOn();
-    throw Error(std::generic_category().message(error));
+    throw Error(cause);
 }
+
+void OutputFile::fail(int error) const { fail(causeOf(error)); }
 
 void OutputFile::write(std::string_view bytes) {
     goOn();
@@ -111,7 +127,7 @@ void OutputFile::commit() {
     if (fDraft.empty()) return;
     goOn();
     // The rename replaces whatever stands at that name now, a link included, and follows nothing.
-    if (!fPlace.folder.rename(fDraft, fPlace.file.filename().u16string())) fail(errno);
+    if (!fPlace.folder.rename(fDraft, fPlace.file.filename())) fail(errno);
     fDraft.clear();
     fRemovedIfEndedAtOnce.reset();
 }

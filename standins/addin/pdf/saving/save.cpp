@@ -32,7 +32,7 @@ void saveDocument(Document& document, const VornConversionResult& result, const 
     Metadata& metadata = document.metadata();
     const std::optional<Claim> claim = Claim::of(metadata);
     const FileFormat format = formatFor(result, claim);
-    metadata.stamp(title.empty() && metadata.claimsPdfX() ? place.given.stem().u16string() : title);
+    metadata.stamp(title.empty() && metadata.claimsPdfX() ? vorn::platform::fromNativePath(place.given.stem()) : title);
     document.catalog().put("Metadata", metadata.makeXmpStream(document));
     if (TagRefinement* refinement = document.findTagRefinement()) refinement->prepareForSaving();
     if (StructureTree* tree = document.findStructureTree()) tree->prepareForSaving();
