@@ -65,9 +65,12 @@ bool Image::isMonochrome() const { return isStencil() || (colors().channels == 1
 
 bool Image::isTranslucent() const { return !isStencil() && !isBilevel(alpha()); }
 
-vusk::Ref<Image> Image::converted(const ColorTransform& transform) const {
-    if (isStencil() || transform.keepsValues()) return vusk::make<Image>(*this, transform.target());
-    return vusk::make<Image>(transform.target(), transform.apply(colors()), alpha());
+vusk::Ref<Image> Image::converted(const ColorTransform& transform, bool keepSource) const {
+    vusk::Ref<Image> image = isStencil() || transform.keepsValues()
+                                 ? vusk::make<Image>(*this, transform.target())
+                                 : vusk::make<Image>(transform.target(), transform.apply(colors()), alpha());
+    if (keepSource) image->fSource = const_cast<Image*>(this);
+    return image;
 }
 
 }  // namespace torl
