@@ -43,31 +43,82 @@ int blend(int under, int over, TORLBlendMode mode) {
     return over;
 }
 
-// Blends a mark's RGB colours with a run of inks on RGB, and gives the inks of the outcome.
+// Blends a mark's RGB colours with inks on RGB, and gives the inks of the outcome.
 class RgbBlending {
 public:
     // `over` covers the footprint's area, or is one pixel for all of it.
-    RgbBlending(const torl::ColorSpace& inks, const torl::ColorSpace& rgb, const Pixels& over)
-        : fToRgb(inks, rgb), fFromRgb(rgb, inks), fOver(over) {}
+    RgbBlending(const torl::ColorSpace& inks, const torl::ColorSpace& rgb, const Pixels& over, TORLBlendMode mode)
+        : fToRgb(inks, rgb), fFromRgb(rgb, inks), fOver(over), fMode(mode) {}
 
-    // The run begins at (x, y) of the footprint's area.
-    Pixels outcome(std::span<const std::uint8_t> run, int x, int y, TORLBlendMode mode) const {
-        const int inks = fFromRgb.target().components();
-        Pixels under(int(run.size()) / inks, 1, inks);
-        std::ranges::copy(run, under.samples.begin());
+    // What a run of the canvas becomes where the mark covers it wholly. The run begins at (x, y) of the footprint's
+    // area, and what is given lasts until the next call.
+    const std::uint8_t* outcome(std::span<const std::uint8_t> run, int x, int y) {
+        if (fOver.count() > 1) {
+            fRun = blended(rowOf(run), x, y).samples;
+            return fRun.data();
+        }
+        // A mark of one colour makes the same of each ink that it meets, and a page has few inks.
+        fRun.resize(run.size());
+        fUnknown.clear();
+        fUnknownAt.clear();
+        for (std::size_t at = 0; at < run.size(); at += kInks) {
+            const std::span<const std::uint8_t> ink = run.subspan(at, kInks);
+            if (const auto& [key, made] = fKnown[slotOf(ink)]; key == keyOf(ink)) {
+                std::memcpy(&fRun[at], &made, kInks);
+                continue;
+            }
+            fUnknown.insert(fUnknown.end(), ink.begin(), ink.end());
+            fUnknownAt.push_back(at);
+        }
+        if (fUnknownAt.empty()) return fRun.data();
+        const Pixels made = blended(rowOf(fUnknown), 0, 0);
+        for (std::size_t i = 0; i < fUnknownAt.size(); ++i) {
+            const std::size_t at = fUnknownAt[i];
+            auto& [key, known] = fKnown[slotOf(run.subspan(at, kInks))];
+            key = keyOf(run.subspan(at, kInks));
+            std::memcpy(&known, made.at(int(i), 0), kInks);
+            std::memcpy(&fRun[at], &known, kInks);
+        }
+        return fRun.data();
+    }
+
+private:
+    static constexpr int kInks = 4;
+    static constexpr int kKnownBits = 10;
+    static constexpr std::uint64_t kKnown = std::uint64_t(1) << 32;
+
+    static std::uint64_t keyOf(std::span<const std::uint8_t> ink) {
+        std::uint32_t value;
+        std::memcpy(&value, ink.data(), kInks);
+        return value | kKnown;
+    }
+    static std::size_t slotOf(std::span<const std::uint8_t> ink) {
+        return std::uint32_t(keyOf(ink)) * 0x9E3779B1u >> (32 - kKnownBits);
+    }
+
+    static Pixels rowOf(std::span<const std::uint8_t> inks) {
+        Pixels row(int(inks.size()) / kInks, 1, kInks);
+        std::ranges::copy(inks, row.samples.begin());
+        return row;
+    }
+
+    Pixels blended(const Pixels& under, int x, int y) const {
         Pixels mixed = fToRgb.apply(under);
         const bool uniform = fOver.count() == 1;
         for (int i = 0; i < mixed.width; ++i) {
             const std::uint8_t* over = fOver.at(uniform ? 0 : x + i, uniform ? 0 : y);
             std::uint8_t* color = mixed.at(i, 0);
-            for (int c = 0; c < 3; ++c) color[c] = std::uint8_t(blend(color[c], over[c], mode));
+            for (int c = 0; c < 3; ++c) color[c] = std::uint8_t(blend(color[c], over[c], fMode));
         }
         return fFromRgb.apply(mixed);
     }
 
-private:
     torl::ColorTransform fToRgb, fFromRgb;
     const Pixels& fOver;
+    TORLBlendMode fMode;
+    std::array<std::pair<std::uint64_t, std::uint32_t>, std::size_t(1) << kKnownBits> fKnown{};
+    torl::Bytes fRun, fUnknown;
+    std::vector<std::size_t> fUnknownAt;
 };
 
 // The outline, on the page, of what a mark may paint.
@@ -250,14 +301,13 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
     const int step = uniform ? 0 : colors.channels;
     const PixelArea& area = footprint.area;
     std::optional<RgbBlending> rgb;
-    if (onRgb) rgb.emplace(inks(), rgbOf(inks()), colors);
+    if (onRgb) rgb.emplace(inks(), rgbOf(inks()), colors, mode);
     // Where one colour covers a run wholly, the run becomes a copy of this.
     torl::Bytes solidRun;
     if (uniform && mode == TORLBlendMode::Normal) {
         for (int x = Canvas::runLength(0, area.width()); x > 0; --x)
             solidRun.insert(solidRun.end(), colors.samples.begin(), colors.samples.end());
     }
-    Pixels blendedRun;
     for (int y = 0; y < area.height(); ++y) {
         const std::uint8_t* over = colors.at(0, uniform ? 0 : y);
         const std::uint8_t* coverage = footprint.coverage.at(0, y);
@@ -276,9 +326,7 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
                 x += length;
                 continue;
             }
-            // What the run becomes where the mark covers it wholly.
-            if (rgb) blendedRun = rgb->outcome(run, x, y, mode);
-            const std::uint8_t* blended = blendedRun.samples.data();
+            const std::uint8_t* blended = rgb ? rgb->outcome(run, x, y) : nullptr;
             for (auto under = run.begin(); under != run.end(); under += channels, over += step, ++x) {
                 const int share = coverage[x];
                 if (share == 255 && mode == TORLBlendMode::Normal) {
