@@ -186,6 +186,33 @@ TEST_F(FlattenedPages, MixesRasterOperationsOnRgbAsTheLivePageShowsThem) {
     }
 }
 
+// Stripes of two colours, and NOT over them: each ink that one mark meets has its own outcome, however they alternate.
+TEST_F(FlattenedPages, InvertsEachInkUnderAMarkOnItsOwn) {
+    enum Record : std::uint32_t { kSetRop2 = 20 };
+    enum Mix : std::uint32_t { kNot = 6, kCopyPen = 13 };
+    constexpr int kStripes = 24, kWidth = 6;
+    const auto stripes = [](emf::Color one, emf::Color other) {
+        return emf::rgbBitmap(kStripes, 1, [=](int x, int) { return x % 3 ? one : other; });
+    };
+    const emf::Box box{20, 20, kStripes * kWidth, 40};
+    emf::Page page(200, 80), opaque(200, 80);
+    page.bitmap(box, stripes(0xFF0000, 0x20A0E0)).record(kSetRop2, {std::int64_t(kNot)});
+    page.polygon({{box.x, box.y},
+                  {box.x + box.width, box.y},
+                  {box.x + box.width, box.y + box.height},
+                  {box.x, box.y + box.height}},
+                 0x000000);
+    page.record(kSetRop2, {std::int64_t(kCopyPen)});
+    opaque.bitmap(box, stripes(0x00FFFF, 0xDF5F1F));
+    for (const PDFConformance standard : {PDFConformance::X1a, PDFConformance::X3}) {
+        SCOPED_TRACE(int(standard));
+        const PagePicture flattened = renderPage(convert(wordDocument({page}), {.standard = standard}).pdf);
+        const PagePicture reference = renderPage(convert(wordDocument({opaque}), {.standard = standard}).pdf);
+        for (int x = int(box.x) + kWidth / 2; x < box.x + box.width; x += kWidth)
+            EXPECT_LE(distance(flattened, x, 40, colorAt(reference, x, 40)), 40) << x;
+    }
+}
+
 // The page of 130 full-page rectangles renders some 1.1e9 pixels, past what a page may render: the veil over its
 // middle must then be mixed with all that lies under it, or be left to the warning. The dots drawn halfway make it
 // render in two batches, each within the budget.

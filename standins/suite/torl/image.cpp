@@ -66,10 +66,11 @@ bool Image::isMonochrome() const { return isStencil() || (colors().channels == 1
 bool Image::isTranslucent() const { return !isStencil() && !isBilevel(alpha()); }
 
 vusk::Ref<Image> Image::converted(const ColorTransform& transform, bool keepSource) const {
-    vusk::Ref<Image> image = isStencil() || transform.keepsValues()
-                                 ? vusk::make<Image>(*this, transform.target())
-                                 : vusk::make<Image>(transform.target(), transform.apply(colors()), alpha());
-    if (keepSource) image->fSource = const_cast<Image*>(this);
+    const bool sharesSamples = isStencil() || transform.keepsValues();
+    vusk::Ref<Image> image = sharesSamples ? vusk::make<Image>(*this, transform.target())
+                                           : vusk::make<Image>(transform.target(), transform.apply(colors()), alpha());
+    // A source whose samples are shared costs nothing to keep.
+    if (keepSource || sharesSamples) image->fSource = const_cast<Image*>(this);
     return image;
 }
 

@@ -38,7 +38,7 @@ public:
     // Some pixel is neither opaque nor clear.
     bool isTranslucent() const;
 
-    // Remembers this image as its source where `keepSource` says so.
+    // Remembers this image as its source where `keepSource` says so, and wherever the two share their samples.
     vusk::Ref<Image> converted(const ColorTransform& transform, bool keepSource = false) const;
     const Image* source() const { return fSource.get(); }
 

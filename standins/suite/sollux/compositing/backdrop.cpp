@@ -348,9 +348,10 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
 template <class Colored>
 vusk::Ref<Colored> Backdrop::mixable(const Colored& colored, TORLBlendMode mode, bool& onRgb) {
     const Colored* origin = &colored;
-    for (; origin->source(); origin = origin->source()) {
-        const torl::ColorSpace& space = origin->space();
+    for (const Colored* step = origin; step; step = step->source()) {
+        const torl::ColorSpace& space = step->space();
         if (!fInks.profile && space.family == Family::CMYK && space.profile) fInks = space;
+        origin = step;
     }
     const torl::ColorTransform toCanvas = admit(colored.space());
     onRgb = mode != TORLBlendMode::Normal && fSpace.family == Family::CMYK;
