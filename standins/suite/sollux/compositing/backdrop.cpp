@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    static constexpr int kInks = 4;
+    static constexpr int kInks = 4;  // Blend modes meet inks on canvases of CMYK alone.
     static constexpr int kKnownBits = 10;
     static constexpr std::uint64_t kKnown = std::uint64_t(1) << 32;
 
