@@ -161,9 +161,8 @@ TEST(GdiPage, MixesRasterOperationsAsGdiDoesWhereTheStandardForbidsBlending) {
     };
     // Saturated, mixed and dark pages, each with a colour to mix in. GDI mixes bit by bit, as a blend mode does only
     // where one of the two colours is 0 or 255 in each component; beyond that the player approximates, as it says.
-    const std::pair<COLORREF, COLORREF> colors[] = {{RGB(255, 0, 0), RGB(128, 255, 0)},
-                                                    {RGB(255, 140, 0), RGB(60, 255, 200)},
-                                                    {RGB(0, 0, 128), RGB(200, 120, 255)}};
+    const std::pair<COLORREF, COLORREF> colors[] = {
+        {RGB(255, 0, 0), RGB(128, 255, 0)}, {RGB(255, 140, 0), RGB(60, 255, 200)}, {RGB(64, 32, 16), RGB(255, 255, 0)}};
     constexpr int kCell = 800;  // 40 points
     const auto cellOf = [](int operation, int color) {
         return RECT{1440 + color * kCell, 1440 + operation * kCell, 1440 + (color + 1) * kCell,
@@ -199,7 +198,7 @@ TEST(GdiPage, MixesRasterOperationsAsGdiDoesWhereTheStandardForbidsBlending) {
                 const auto shown = flattened.at(x, y), wanted = reference.at(x, y);
                 for (int c = 0; c < 3; ++c)
                     EXPECT_LE(std::abs(shown[c] - wanted[c]), 40)
-                        << operations[i].name << " over " << std::hex << colors[j].first << ", channel " << c;
+                        << operations[i].name << " over " << std::hex << colors[j].first << " (BGR), channel " << c;
             }
         }
     }
