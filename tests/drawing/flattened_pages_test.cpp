@@ -99,6 +99,120 @@ TEST_F(FlattenedPages, GivesAColourXoredAroundAGreyShapeTheShareOfTheGrey) {
     }
 }
 
+// GDI mixes a pen, a brush or a bitmap with the page on RGB. Flattened in CMYK, each mix must look as the same page
+// does with the mix's outcome, as the RGB page shows it, drawn opaque.
+TEST_F(FlattenedPages, MixesRasterOperationsOnRgbAsTheLivePageShowsThem) {
+    enum Record : std::uint32_t { kSetRop2 = 20 };
+    enum Mix : std::uint32_t {
+        kMaskNotPen = 3,
+        kNot = 6,
+        kXorPen = 7,
+        kMaskPen = 9,
+        kNotXorPen = 10,
+        kMergeNotPen = 12,
+        kCopyPen = 13,
+        kMergePen = 15,
+    };
+    enum Blit : std::uint32_t { kAnd = 0x8800C6, kOr = 0xEE0086, kXor = 0x660046 };
+    const std::pair<const char*, std::uint32_t> operations[] = {
+        {"xor pen", kXorPen},
+        {"not", kNot},
+        {"not xor pen", kNotXorPen},
+        {"mask pen", kMaskPen},
+        {"mask not pen", kMaskNotPen},
+        {"merge pen", kMergePen},
+        {"merge not pen", kMergeNotPen},
+        {"xor blit", kXor},
+        {"and blit", kAnd},
+        {"or blit", kOr},
+    };
+    // Saturated, mixed and dark pages, each with a colour to mix in.
+    const std::pair<emf::Color, emf::Color> colors[] = {
+        {0xFF0000, 0x80FF00}, {0x3C8CDC, 0xE0A040}, {0x402010, 0x28A060}};
+    constexpr float kCell = 40;
+    const auto cellOf = [&](int operation, int color) {
+        return emf::Box{color * kCell, operation * kCell, kCell, kCell};
+    };
+    const auto middleOf = [](const emf::Box& cell) { return emf::Box{cell.x + 10, cell.y + 10, 20, 20}; };
+    const auto drawUnder = [&](emf::Page& page) {
+        for (int i = 0; i < std::ssize(operations); ++i) {
+            for (int j = 0; j < std::ssize(colors); ++j) page.fill(cellOf(i, j), colors[j].first);
+        }
+    };
+
+    emf::Page page(std::size(colors) * kCell, std::size(operations) * kCell);
+    drawUnder(page);
+    for (int i = 0; i < std::ssize(operations); ++i) {
+        for (int j = 0; j < std::ssize(colors); ++j) {
+            const emf::Box box = middleOf(cellOf(i, j));
+            const emf::Color over = colors[j].second;
+            if (const std::uint32_t operation = operations[i].second; operation > 0xFFFF) {
+                page.bitmap(box, emf::rgbBitmap(1, 1, [&](int, int) { return over; }), operation);
+            } else {
+                const std::vector<emf::Point> corners{{box.x, box.y},
+                                                      {box.x + box.width, box.y},
+                                                      {box.x + box.width, box.y + box.height},
+                                                      {box.x, box.y + box.height}};
+                page.record(kSetRop2, {operation}).polygon(corners, over).record(kSetRop2, {kCopyPen});
+            }
+        }
+    }
+    const PagePicture live = renderPage(convert(wordDocument({page}), {.standard = PDFConformance::A1b}).pdf);
+    const auto centreOf = [&](int operation, int color) {
+        const emf::Box cell = cellOf(operation, color);
+        return std::pair{int(cell.x + kCell / 2), int(cell.y + kCell / 2)};
+    };
+    emf::Page opaque(std::size(colors) * kCell, std::size(operations) * kCell);
+    drawUnder(opaque);
+    for (int i = 0; i < std::ssize(operations); ++i) {
+        for (int j = 0; j < std::ssize(colors); ++j) {
+            const auto [x, y] = centreOf(i, j);
+            opaque.fill(middleOf(cellOf(i, j)), colorAt(live, x, y));
+        }
+    }
+
+    for (const PDFConformance standard : {PDFConformance::X1a, PDFConformance::X3}) {
+        SCOPED_TRACE(int(standard));
+        const PagePicture flattened = renderPage(convert(wordDocument({page}), {.standard = standard}).pdf);
+        const PagePicture reference = renderPage(convert(wordDocument({opaque}), {.standard = standard}).pdf);
+        for (int i = 0; i < std::ssize(operations); ++i) {
+            for (int j = 0; j < std::ssize(colors); ++j) {
+                const auto [x, y] = centreOf(i, j);
+                EXPECT_LE(distance(flattened, x, y, colorAt(reference, x, y)), 40)
+                    << operations[i].first << " over " << std::hex << colors[j].first << ": "
+                    << colorAt(flattened, x, y) << " for " << colorAt(reference, x, y);
+            }
+        }
+    }
+}
+
+// Stripes of two colours, and NOT over them: each ink that one mark meets has its own outcome, however they alternate.
+TEST_F(FlattenedPages, InvertsEachInkUnderAMarkOnItsOwn) {
+    enum Record : std::uint32_t { kSetRop2 = 20 };
+    enum Mix : std::uint32_t { kNot = 6, kCopyPen = 13 };
+    constexpr int kStripes = 24, kWidth = 6;
+    const auto stripes = [](emf::Color one, emf::Color other) {
+        return emf::rgbBitmap(kStripes, 1, [=](int x, int) { return x % 3 ? one : other; });
+    };
+    const emf::Box box{20, 20, kStripes * kWidth, 40};
+    emf::Page page(200, 80), opaque(200, 80);
+    page.bitmap(box, stripes(0xFF0000, 0x20A0E0)).record(kSetRop2, {std::int64_t(kNot)});
+    page.polygon({{box.x, box.y},
+                  {box.x + box.width, box.y},
+                  {box.x + box.width, box.y + box.height},
+                  {box.x, box.y + box.height}},
+                 0x000000);
+    page.record(kSetRop2, {std::int64_t(kCopyPen)});
+    opaque.bitmap(box, stripes(0x00FFFF, 0xDF5F1F));
+    for (const PDFConformance standard : {PDFConformance::X1a, PDFConformance::X3}) {
+        SCOPED_TRACE(int(standard));
+        const PagePicture flattened = renderPage(convert(wordDocument({page}), {.standard = standard}).pdf);
+        const PagePicture reference = renderPage(convert(wordDocument({opaque}), {.standard = standard}).pdf);
+        for (int x = int(box.x) + kWidth / 2; x < box.x + box.width; x += kWidth)
+            EXPECT_LE(distance(flattened, x, 40, colorAt(reference, x, 40)), 40) << x;
+    }
+}
+
 // The page of 130 full-page rectangles renders some 1.1e9 pixels, past what a page may render: the veil over its
 // middle must then be mixed with all that lies under it, or be left to the warning. The dots drawn halfway make it
 // render in two batches, each within the budget.

@@ -51,6 +51,9 @@ TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
     // One point in each thing on the page, and one on the bare paper.
     const std::pair<int, int> probes[] = {{50, 30},   {210, 30},  {70, 90},   {230, 95},  {26, 195}, {70, 255},
                                           {220, 200}, {150, 150}, {150, 260}, {270, 270}, {60, 150}};
+    // A reader blends the darkening picture of the live page on inks when they are CMYK, where GDI mixes on RGB; that
+    // case is judged against RGB by FlattenedPages.MixesRasterOperationsOnRgbAsTheLivePageShowsThem.
+    constexpr std::pair<int, int> kDarkened{150, 260};
     const std::pair<const char*, PDFConformance> cases[] = {{"ColorConversionStrategy sRGB", PDFConformance::A1b},
                                                             {kToCmyk, PDFConformance::X1a},
                                                             {kToCmyk, PDFConformance::X3}};
@@ -63,6 +66,7 @@ TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
         EXPECT_THAT(pdfText(made.pdf), HasSubstr("Under"));
         const PagePicture composited = render(made.pdf);
         for (const auto& [x, y] : probes) {
+            if (standard != PDFConformance::A1b && std::pair{x, y} == kDarkened) continue;
             const auto [red, green, blue] = live.at(x, y);
             EXPECT_LE(distance(composited, x, y, red << 16 | green << 8 | blue), 6) << x << ' ' << y;
         }

@@ -65,9 +65,13 @@ bool Image::isMonochrome() const { return isStencil() || (colors().channels == 1
 
 bool Image::isTranslucent() const { return !isStencil() && !isBilevel(alpha()); }
 
-vusk::Ref<Image> Image::converted(const ColorTransform& transform) const {
-    if (isStencil() || transform.keepsValues()) return vusk::make<Image>(*this, transform.target());
-    return vusk::make<Image>(transform.target(), transform.apply(colors()), alpha());
+vusk::Ref<Image> Image::converted(const ColorTransform& transform, bool keepSource) const {
+    const bool sharesSamples = isStencil() || transform.keepsValues();
+    vusk::Ref<Image> image = sharesSamples ? vusk::make<Image>(*this, transform.target())
+                                           : vusk::make<Image>(transform.target(), transform.apply(colors()), alpha());
+    // A source whose samples are shared costs nothing to keep.
+    if (keepSource || sharesSamples) image->fSource = const_cast<Image*>(this);
+    return image;
 }
 
 }  // namespace torl

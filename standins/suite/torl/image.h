@@ -38,7 +38,9 @@ public:
     // Some pixel is neither opaque nor clear.
     bool isTranslucent() const;
 
-    vusk::Ref<Image> converted(const ColorTransform& transform) const;
+    // Remembers this image as its source where `keepSource` says so, and wherever the two share their samples.
+    vusk::Ref<Image> converted(const ColorTransform& transform, bool keepSource = false) const;
+    const Image* source() const { return fSource.get(); }
 
 private:
     struct Data {
@@ -49,6 +51,7 @@ private:
 
     ColorSpace fSpace;
     std::shared_ptr<Data> fData;
+    vusk::Ref<Image> fSource;  // An image never changes, so it is shared as it is.
 };
 
 }  // namespace torl

@@ -42,7 +42,9 @@ vusk::Ref<Paint> Paint::converted(const ColorTransform& transform) const {
     Kind kind = fKind;
     forEachColor(kind, [&](Color& color) { color = transform.apply(color); });
     if (auto* pattern = std::get_if<ImagePattern>(&kind)) pattern->image = pattern->image->converted(transform);
-    return vusk::make<Paint>(transform.target(), std::move(kind));
+    vusk::Ref<Paint> paint = vusk::make<Paint>(transform.target(), std::move(kind));
+    paint->fSource = const_cast<Paint*>(this);
+    return paint;
 }
 
 ColorSpaceObject& Paint::spaceObject() {

@@ -56,6 +56,8 @@ public:
 
     bool isTranslucent() const;
     vusk::Ref<Paint> converted(const ColorTransform& transform) const;
+    // The paint that this one was converted from, if any.
+    const Paint* source() const { return fSource.get(); }
     // Lives as long as the paint.
     ColorSpaceObject& spaceObject();
 
@@ -63,6 +65,7 @@ private:
     ColorSpace fSpace;
     Kind fKind;
     vusk::Ref<ColorSpaceObject> fSpaceObject;
+    vusk::Ref<Paint> fSource;  // A paint never changes, so it is shared as it is.
 };
 
 }  // namespace torl

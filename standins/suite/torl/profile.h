@@ -36,6 +36,7 @@ public:
 
     const Bytes& bytes() const { return fBytes; }
     Family family() const { return fFamily; }
+    vorn::TORLRenderIntent intent() const { return fIntent; }
     // The same for profiles with the same bytes.
     std::size_t id() const { return fId; }
 

@@ -18,6 +18,21 @@ public:
         Segment::Image(convert(torl::expect<torl::Image>(image)).get(), placement, flags);
     }
 
+    // A page that cannot blend must be shown the colours that were blended, as they came. A paint always keeps its
+    // source, being small; an image only while a blend mode stands.
+    void SetBlendingMode(TORLBlendMode mode) override {
+        fBlends.back() = mode != TORLBlendMode::Normal;
+        Segment::SetBlendingMode(mode);
+    }
+    void GSave() override {
+        fBlends.push_back(fBlends.back());
+        Segment::GSave();
+    }
+    void GRestore() override {
+        if (fBlends.size() > 1) fBlends.pop_back();
+        Segment::GRestore();
+    }
+
 protected:
     explicit SpaceSegment(torl::Dictionary& options) : fOptions(&options) {}
 
@@ -39,8 +54,12 @@ private:
     vusk::Ref<Colored> convert(Colored& colored) const {
         const ColorSpace target = targetFor(colored.space());
         if (target == colored.space()) return &colored;
-        return colored.converted(ColorTransform(tagged(colored.space()), target));
+        const ColorTransform transform(tagged(colored.space()), target);
+        if constexpr (std::is_same_v<Colored, torl::Image>) return colored.converted(transform, fBlends.back());
+        return colored.converted(transform);
     }
+
+    std::vector<bool> fBlends{false};  // Whether a blend mode stands, for each saved state.
 };
 
 class ProcessConversionSegment final : public SpaceSegment {

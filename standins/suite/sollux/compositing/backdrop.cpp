@@ -4,6 +4,7 @@
 
 #include "standins/suite/torl/stroker.h"
 #include "standins/suite/torl/text_outline.h"
+#include "standins/suite/zyn/profile.h"
 
 namespace sollux {
 namespace {
@@ -41,6 +42,84 @@ int blend(int under, int over, TORLBlendMode mode) {
     }
     return over;
 }
+
+// Blends a mark's RGB colours with inks on RGB, and gives the inks of the outcome.
+class RgbBlending {
+public:
+    // `over` covers the footprint's area, or is one pixel for all of it.
+    RgbBlending(const torl::ColorSpace& inks, const torl::ColorSpace& rgb, const Pixels& over, TORLBlendMode mode)
+        : fToRgb(inks, rgb), fFromRgb(rgb, inks), fOver(over), fMode(mode) {}
+
+    // What a run of the canvas becomes where the mark covers it wholly. The run begins at (x, y) of the footprint's
+    // area, and what is given lasts until the next call.
+    const std::uint8_t* outcome(std::span<const std::uint8_t> run, int x, int y) {
+        if (fOver.count() > 1) {
+            fRun = blended(rowOf(run), x, y).samples;
+            return fRun.data();
+        }
+        // A mark of one colour makes the same of each ink that it meets, and a page has few inks.
+        fRun.resize(run.size());
+        fUnknown.clear();
+        fUnknownAt.clear();
+        for (std::size_t at = 0; at < run.size(); at += kInks) {
+            const std::span<const std::uint8_t> ink = run.subspan(at, kInks);
+            if (const auto& [key, made] = fKnown[slotOf(ink)]; key == keyOf(ink)) {
+                std::memcpy(&fRun[at], &made, kInks);
+                continue;
+            }
+            fUnknown.insert(fUnknown.end(), ink.begin(), ink.end());
+            fUnknownAt.push_back(at);
+        }
+        if (fUnknownAt.empty()) return fRun.data();
+        const Pixels made = blended(rowOf(fUnknown), 0, 0);
+        for (std::size_t i = 0; i < fUnknownAt.size(); ++i) {
+            const std::size_t at = fUnknownAt[i];
+            auto& [key, known] = fKnown[slotOf(run.subspan(at, kInks))];
+            key = keyOf(run.subspan(at, kInks));
+            std::memcpy(&known, made.at(int(i), 0), kInks);
+            std::memcpy(&fRun[at], &known, kInks);
+        }
+        return fRun.data();
+    }
+
+private:
+    static constexpr int kInks = 4;  // Blend modes meet inks on canvases of CMYK alone.
+    static constexpr int kKnownBits = 10;
+    static constexpr std::uint64_t kKnown = std::uint64_t(1) << 32;
+
+    static std::uint64_t keyOf(std::span<const std::uint8_t> ink) {
+        std::uint32_t value;
+        std::memcpy(&value, ink.data(), kInks);
+        return value | kKnown;
+    }
+    static std::size_t slotOf(std::span<const std::uint8_t> ink) {
+        return std::uint32_t(keyOf(ink)) * 0x9E3779B1u >> (32 - kKnownBits);
+    }
+
+    static Pixels rowOf(std::span<const std::uint8_t> inks) {
+        Pixels row(int(inks.size()) / kInks, 1, kInks);
+        std::ranges::copy(inks, row.samples.begin());
+        return row;
+    }
+
+    Pixels blended(const Pixels& under, int x, int y) const {
+        Pixels mixed = fToRgb.apply(under);
+        const bool uniform = fOver.count() == 1;
+        for (int i = 0; i < mixed.width; ++i) {
+            const std::uint8_t* over = fOver.at(uniform ? 0 : x + i, uniform ? 0 : y);
+            std::uint8_t* color = mixed.at(i, 0);
+            for (int c = 0; c < 3; ++c) color[c] = std::uint8_t(blend(color[c], over[c], fMode));
+        }
+        return fFromRgb.apply(mixed);
+    }
+
+    torl::ColorTransform fToRgb, fFromRgb;
+    const Pixels& fOver;
+    TORLBlendMode fMode;
+    std::array<std::pair<std::uint64_t, std::uint32_t>, std::size_t(1) << kKnownBits> fKnown{};
+    torl::Bytes fRun, fUnknown;
+    std::vector<std::size_t> fUnknownAt;
+};
 
 // The outline, on the page, of what a mark may paint.
 struct Silhouette {
@@ -164,13 +243,14 @@ Backdrop::Footprint Backdrop::render(const Mark& mark) {
     const torl::GraphicsState& state = mark.state;
     const auto* picture = std::get_if<ImageMark>(&mark.shape);
     Layer layer;
+    bool onRgb = false;
     if (picture) {
-        const vusk::Ref<torl::Image> image = picture->image->converted(admit(picture->image->space()));
+        const vusk::Ref<torl::Image> image = mixable(*picture->image, state.blendMode, onRgb);
         layer = layerOf(*image, picture->placement.then(fToPixels), footprint.area);
         attenuate(footprint.coverage, layer.opacity);
     }
     if (!picture || picture->image->isStencil()) {
-        const vusk::Ref<torl::Paint> paint = state.paint->converted(admit(state.paint->space()));
+        const vusk::Ref<torl::Paint> paint = mixable(*state.paint, state.blendMode, onRgb);
         if (const auto* solid = paint->as<torl::Solid>(); solid && !picture) {
             // Opaque all over: one pixel of it stands for the layer, and it leaves the coverage as it is.
             layer.colors = Pixels(1, 1, paint->space().components());
@@ -184,7 +264,7 @@ Backdrop::Footprint Backdrop::render(const Mark& mark) {
     if (state.alpha < 1)
         attenuate(footprint.coverage,
                   Pixels(footprint.area.width(), footprint.area.height(), 1, torl::toSample(state.alpha)));
-    mix(layer.colors, footprint, state.blendMode);
+    mix(layer.colors, footprint, state.blendMode, onRgb);
     return footprint;
 }
 
@@ -214,13 +294,14 @@ torl::ColorTransform Backdrop::admit(const torl::ColorSpace& space) {
     return {space, fSpace};
 }
 
-// `colors` covers the footprint's area, or is one pixel for all of it.
-void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMode mode) {
-    const int inkToLight = fSpace.family == Family::CMYK ? 255 : 0;
+// `colors` covers the footprint's area, or is one pixel for all of it. They are RGB where `onRgb` says so.
+void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMode mode, bool onRgb) {
     const int channels = fCanvas.channels();
     const bool uniform = colors.count() == 1;
-    const int step = uniform ? 0 : channels;
+    const int step = uniform ? 0 : colors.channels;
     const PixelArea& area = footprint.area;
+    std::optional<RgbBlending> rgb;
+    if (onRgb) rgb.emplace(inks(), rgbOf(inks()), colors, mode);
     // Where one colour covers a run wholly, the run becomes a copy of this.
     torl::Bytes solidRun;
     if (uniform && mode == TORLBlendMode::Normal) {
@@ -245,6 +326,7 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
                 x += length;
                 continue;
             }
+            const std::uint8_t* blended = rgb ? rgb->outcome(run, x, y) : nullptr;
             for (auto under = run.begin(); under != run.end(); under += channels, over += step, ++x) {
                 const int share = coverage[x];
                 if (share == 255 && mode == TORLBlendMode::Normal) {
@@ -252,12 +334,43 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
                     continue;
                 }
                 for (int i = 0; share > 0 && i < channels; ++i) {
-                    const int blended = blend(under[i] ^ inkToLight, over[i] ^ inkToLight, mode) ^ inkToLight;
-                    under[i] = std::uint8_t((blended * share + under[i] * (255 - share) + 127) / 255);
+                    const int outcome = rgb ? blended[i] : blend(under[i], over[i], mode);
+                    under[i] = std::uint8_t((outcome * share + under[i] * (255 - share) + 127) / 255);
                 }
+                if (rgb) blended += channels;
             }
         }
     }
+}
+
+// Blend modes stand for GDI's raster operations, which work on RGB, never on amounts of ink. So a mark that blends with
+// inks is mixed in the RGB colours that it was converted from.
+template <class Colored>
+vusk::Ref<Colored> Backdrop::mixable(const Colored& colored, TORLBlendMode mode, bool& onRgb) {
+    const Colored* origin = &colored;
+    for (const Colored* step = origin; step; step = step->source()) {
+        const torl::ColorSpace& space = step->space();
+        if (!fInks.profile && space.family == Family::CMYK && space.profile) fInks = space;
+        origin = step;
+    }
+    const torl::ColorTransform toCanvas = admit(colored.space());
+    onRgb = mode != TORLBlendMode::Normal && fSpace.family == Family::CMYK;
+    return onRgb ? origin->converted({origin->space(), rgbOf(inks())}) : colored.converted(toCanvas);
+}
+
+// The canvas's own profile, or else the one that its colours were converted with before they lost it.
+torl::ColorSpace Backdrop::inks() const { return fSpace.profile || !fInks.profile ? fSpace : fInks; }
+
+// GDI's colours are sRGB, carried to and from inks by their profile where they have one.
+torl::ColorSpace Backdrop::rgbOf(const torl::ColorSpace& inks) {
+    if (!inks.profile) return {Family::RGB};
+    if (!fRgb.profile) {
+        const std::span<const std::byte> bytes = zyn::sRGB().bytes();
+        fRgb = {Family::RGB,
+                torl::Profile::fromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                                         inks.profile->intent())};
+    }
+    return fRgb;
 }
 
 }  // namespace sollux

@@ -38,10 +38,17 @@ private:
     Footprint render(const Mark& mark);
     Footprint footprintOf(const Mark& mark) const;
     torl::ColorTransform admit(const torl::ColorSpace& space);
-    void mix(const torl::Pixels& colors, const Footprint& footprint, vorn::TORLBlendMode mode);
+    // The colours in which the mark is mixed: the canvas's, or RGB where `onRgb` becomes true.
+    template <class Colored>
+    vusk::Ref<Colored> mixable(const Colored& colored, vorn::TORLBlendMode mode, bool& onRgb);
+    torl::ColorSpace inks() const;
+    torl::ColorSpace rgbOf(const torl::ColorSpace& inks);
+    void mix(const torl::Pixels& colors, const Footprint& footprint, vorn::TORLBlendMode mode, bool onRgb);
 
     std::vector<Mark> fUnrendered;
     torl::ColorSpace fSpace;  // Gray, until the first mark in colour decides it.
+    torl::ColorSpace fInks;   // A profile that colours of the canvas were converted with, once one is seen.
+    torl::ColorSpace fRgb;    // sRGB, once a blend mode needs it to meet inks that have a profile.
     Canvas fCanvas;
     torl::Matrix fToPixels;
     torl::Pixels fChanged;  // Made for the first transparent mark, of the canvas's size, and 0 outside the patch.
