@@ -151,6 +151,21 @@ TEST_F(FlattenedPages, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
         << "neither veiled nor left bare: " << std::hex << shown;
 }
 
+// The budget passed by what transparent marks render themselves, with no mark left out, on a document's second page. A
+// letter page is 8.4e6 pixels at 300 dpi: 110 full-page rectangles leave room for 8 more, and each frame that darkens
+// what it covers is as large as the page. So the tenth frame must give up, and the page must warn.
+TEST_F(FlattenedPages, PastItsBudgetALaterPageOfTransparentMarksGivesUpAndWarns) {
+    enum Record { kSetRop2 = 20 };
+    enum Mix { kMaskPen = 9 };
+    emf::Page page;
+    for (int i = 0; i < 110; ++i) page.fill({0, 0, 612, 792}, i % 2 ? 0x2D8B48 : 0x6040A0);
+    page.record(kSetRop2, {kMaskPen});
+    for (int i = 0; i < 12; ++i)
+        page.polygon({{0, 0}, {612, 0}, {612, 792}, {611, 792}, {611, 1}, {1, 1}, {1, 792}, {0, 792}}, 0xC0C0FF);
+    const emf::Page plain = emf::Page().text({72, 90}, u"Plain");
+    EXPECT_TRUE(warnsOfTooMuchTransparency(convert(wordDocument({plain, page}), {.standard = PDFConformance::A1b})));
+}
+
 // The report's second page leaves much of its paper bare, and the veil makes the canvas take on CMYK.
 TEST_F(FlattenedPages, KeepsBarePaperWhiteWhenTheCanvasTurnsToCmyk) {
     emf::Page page = examplePage("report", "page2.emf");

@@ -91,12 +91,8 @@ void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
 
 }  // namespace
 
+// Past the budget, the marks still wait, so that it is where they are rendered that the backdrop learns what it lacks.
 void Backdrop::add(Mark opaque) {
-    // No mark is rendered any more, so none need wait.
-    if (fRenderedPixels > kMostRenderedPixels) {
-        fLacksMarks = true;
-        return;
-    }
     fUnrendered.push_back(std::move(opaque));
     if (fUnrendered.size() >= kMostUnrendered) renderUnrendered(fUnrendered.front().state.clip.get());
 }
