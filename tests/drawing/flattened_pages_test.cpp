@@ -152,8 +152,8 @@ TEST_F(FlattenedPages, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
 }
 
 // The budget passed by what transparent marks render themselves, with no mark left out, on a document's second page. A
-// letter page is 8.4e6 pixels at 300 dpi: 110 full-page rectangles leave room for 8 more, and each frame that darkens
-// what it covers is as large as the page. So the tenth frame must give up, and the page must warn.
+// letter page is 8.4e6 pixels at 300 dpi: 110 full-page rectangles leave room for 8 more, and a frame that darkens what
+// it covers renders all that its bounds hold, the page. So the tenth frame must give up, and the page must warn.
 TEST_F(FlattenedPages, PastItsBudgetALaterPageOfTransparentMarksGivesUpAndWarns) {
     enum Record { kSetRop2 = 20 };
     enum Mix { kMaskPen = 9 };
