@@ -3,9 +3,7 @@
 #include "fuzz/conversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Small enough that most inputs are read in pieces, and some of their records on their own.
-    static char smallPieces[] = "VORN_METAFILE_READING=2048,256";
-    [[maybe_unused]] static const int setOnce = putenv(smallPieces);
+    [[maybe_unused]] static const bool limited = (fuzz::useSmallLimits(), true);
     if (size == 0) return 0;
     const auto bytes = std::as_bytes(std::span(data, size));
     const office::Description description{.calls = {office::Page{{}, {bytes.begin(), bytes.end()}}}};

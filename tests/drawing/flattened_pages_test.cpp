@@ -213,6 +213,37 @@ TEST_F(FlattenedPages, InvertsEachInkUnderAMarkOnItsOwn) {
     }
 }
 
+// The largest difference of a component between the means of two pictures over blocks of this side.
+int largestBlockDifference(const PagePicture& one, const PagePicture& other, int side) {
+    int largest = 0;
+    for (int top = 0; top + side <= one.height; top += side) {
+        for (int left = 0; left + side <= one.width; left += side) {
+            std::array<int, 3> sums{};
+            for (int y = top; y < top + side; ++y) {
+                for (int x = left; x < left + side; ++x) {
+                    for (int i = 0; i < 3; ++i) sums[i] += one.at(x, y)[i] - other.at(x, y)[i];
+                }
+            }
+            for (const int sum : sums) largest = std::max(largest, std::abs(sum) / (side * side));
+        }
+    }
+    return largest;
+}
+
+// Edges that are nearly upright cross a pixel's rows at a new place in each, and a curve at every slope. The flattened
+// page is seen at the backdrop's own 300 dpi, by MuPDF, which draws its pixels where they are; poppler draws the live
+// page's edges. The two readers' smoothing differs by up to some 50 in a pixel, and far less in blocks of four.
+TEST_F(FlattenedPages, SmoothsSlantedAndCurvedEdgesAsTheLivePageDoes) {
+    constexpr int kSide = 216, kPixels = kSide * 300 / 72;
+    emf::Page page(kSide, kSide);
+    page.ellipse({20, 20, 90, 160}, 0x2050A0).polygon({{120, 20}, {128, 180}, {190, 180}, {182, 20}}, 0xA04020);
+    drawVeil(page, {0, 0, kSide, kSide}, 0xFFFF00);
+
+    const PagePicture live = renderPageAt(convertWith("", page), kPixels, kPixels);
+    const std::filesystem::path flattened = convert(wordDocument({page}), {.standard = PDFConformance::A1b}).pdf;
+    EXPECT_LE(largestBlockDifference(renderPageAt(flattened, kPixels, kPixels, Renderer::MuPDF), live, 2), 32);
+}
+
 // The page of 130 full-page rectangles renders some 1.1e9 pixels, past what a page may render: the veil over its
 // middle must then be mixed with all that lies under it, or be left to the warning. The dots drawn halfway make it
 // render in two batches, each within the budget.
@@ -232,6 +263,21 @@ TEST_F(FlattenedPages, PastItsBudgetAPageWarnsRatherThanVeilWhatItLacks) {
     const emf::Color shown = colorAt(render(made.pdf), 306, 396);
     EXPECT_TRUE(distance(render(convertWith("", page)), 306, 396, shown) <= 6 || shown == 0xFF0000)
         << "neither veiled nor left bare: " << std::hex << shown;
+}
+
+// The budget passed by what transparent marks render themselves, with no mark left out, on a document's second page. A
+// letter page is 8.4e6 pixels at 300 dpi: 110 full-page rectangles leave room for 8 more, and a frame that darkens what
+// it covers renders all that its bounds hold, the page. So the tenth frame must give up, and the page must warn.
+TEST_F(FlattenedPages, PastItsBudgetALaterPageOfTransparentMarksGivesUpAndWarns) {
+    enum Record { kSetRop2 = 20 };
+    enum Mix { kMaskPen = 9 };
+    emf::Page page;
+    for (int i = 0; i < 110; ++i) page.fill({0, 0, 612, 792}, i % 2 ? 0x2D8B48 : 0x6040A0);
+    page.record(kSetRop2, {kMaskPen});
+    for (int i = 0; i < 12; ++i)
+        page.polygon({{0, 0}, {612, 0}, {612, 792}, {611, 792}, {611, 1}, {1, 1}, {1, 792}, {0, 792}}, 0xC0C0FF);
+    const emf::Page plain = emf::Page().text({72, 90}, u"Plain");
+    EXPECT_TRUE(warnsOfTooMuchTransparency(convert(wordDocument({plain, page}), {.standard = PDFConformance::A1b})));
 }
 
 // The report's second page leaves much of its paper bare, and the veil makes the canvas take on CMYK.

@@ -107,9 +107,12 @@ PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex, Renderer
                          : outputOf({"mutool", "draw", "-r", "72", "-F", "ppm", "-o", "-", pdf.string(), number}));
 }
 
-PagePicture renderPageAt(const std::filesystem::path& pdf, int width, int height) {
-    return pictureOf(outputOf({"pdftoppm", "-scale-to-x", std::to_string(width), "-scale-to-y", std::to_string(height),
-                               "-f", "1", "-l", "1", pdf.string()}));
+PagePicture renderPageAt(const std::filesystem::path& pdf, int width, int height, Renderer renderer) {
+    const std::string across = std::to_string(width), down = std::to_string(height);
+    return pictureOf(
+        renderer == Renderer::Poppler
+            ? outputOf({"pdftoppm", "-scale-to-x", across, "-scale-to-y", down, "-f", "1", "-l", "1", pdf.string()})
+            : outputOf({"mutool", "draw", "-w", across, "-h", down, "-F", "ppm", "-o", "-", pdf.string(), "1"}));
 }
 
 }  // namespace vorn::test

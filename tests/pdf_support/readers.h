@@ -54,7 +54,9 @@ struct PagePicture {
 enum class Renderer { Poppler, MuPDF };
 
 PagePicture renderPage(const std::filesystem::path& pdf, int pageIndex = 0, Renderer renderer = Renderer::Poppler);
-// The first page stretched to exactly this many pixels, as a metafile is played onto a rectangle.
-PagePicture renderPageAt(const std::filesystem::path& pdf, int width, int height);
+// The first page stretched to exactly this many pixels, as a metafile is played onto a rectangle. MuPDF keeps the
+// page's shape, so it fills the rectangle only where that has the same.
+PagePicture renderPageAt(const std::filesystem::path& pdf, int width, int height,
+                         Renderer renderer = Renderer::Poppler);
 
 }  // namespace vorn::test

@@ -87,6 +87,18 @@ TEST(Player, RecordsLargerThanAPieceDrawTheSameOnAPageReadInPieces) {
     }
 }
 
+// Such a page is read in pieces of 64 KiB: a record of a piece or less is read within one, and a longer one on its own.
+TEST(Player, RecordsOfAboutAPiecePlayOnAPageReadInPieces) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    emf::Page page;
+    padding(page, kMegabyte);
+    for (const std::size_t size : {kPiece - 4, kPiece, kPiece + 4}) privateComment(page, size);
+    page.text({72, 90}, u"After the records");
+    const Conversion made = convert(wordDocument({page}));
+    VORN_SKIP_WITHOUT_READERS();
+    EXPECT_THAT(pdfText(made.pdf), testing::HasSubstr("After the records"));
+}
+
 TEST(Player, ACommentOfFortyMegabytesConverts) {
     emf::Page page;
     privateComment(page, 40 * kMegabyte).text({72, 90}, u"After the comment");

@@ -1,28 +1,11 @@
 #include "standins/suite/krv/objects.h"
 
-#include <charconv>
-#include <cstdlib>
+#include "standins/suite/krv/fuzzing.h"
 
 namespace krv {
 namespace {
 
 using namespace vorn;
-
-// Fuzz targets have metafiles read in small pieces, so that their small inputs are too: the environment variable
-// VORN_METAFILE_READING then holds the kept size and the piece size in bytes, "KEPT,PIECE".
-Reading readingOf(const char* setting) {
-    const std::string_view text = setting ? setting : "";
-    const auto number = [](std::string_view digits, auto& value) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return error == std::errc() && end == digits.data() + digits.size();
-    };
-    const std::size_t comma = text.find(',');
-    Reading reading;
-    if (comma == text.npos || !number(text.substr(0, comma), reading.keptSize) ||
-        !number(text.substr(comma + 1), reading.pieceSize))
-        return {};
-    return reading;
-}
 
 // The stream is the engine's copy of the page, which it keeps for as long as the page is played.
 ReadBytes readerOf(IkrvServer_Stream& stream) {
@@ -73,8 +56,7 @@ const Page* Parameters::pageOf(IkrvServer_Stream& stream) {
     if (std::exchange(fStream, &stream) == &stream) return fPage.get();
     fPage.reset();
     try {
-        fPage =
-            std::make_unique<Page>(stream.GetSize(), readerOf(stream), readingOf(std::getenv("VORN_METAFILE_READING")));
+        fPage = std::make_unique<Page>(stream.GetSize(), readerOf(stream), fuzzing::reading());
     } catch (const Refusal& cause) {
         vusk::report(vusk::Severity::Failure, cause.what());
     }

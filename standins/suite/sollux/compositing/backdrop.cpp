@@ -15,8 +15,6 @@ using torl::Pixels;
 using vorn::TORLBlendMode;
 
 constexpr double kPixelsPerPoint = 300.0 / 72;
-constexpr double kMostPixels = 20e6;  // A larger page is rendered more coarsely.
-constexpr double kMostRenderedPixels = 50 * kMostPixels;
 constexpr double kMostColumns = 16384;
 constexpr torl::Box kLargestPage{-32768, -32768, 32768, 32768};
 // A page of text holds a few thousand marks. Holding on to all of a huge page's would take many times its metafile.
@@ -170,12 +168,8 @@ void blankHiddenBlocks(Pixels& colors, const Pixels& mask, std::uint8_t paper) {
 
 }  // namespace
 
+// Past the budget, the marks still wait, so that it is where they are rendered that the backdrop learns what it lacks.
 void Backdrop::add(Mark opaque) {
-    // No mark is rendered any more, so none need wait.
-    if (fRenderedPixels > kMostRenderedPixels) {
-        fLacksMarks = true;
-        return;
-    }
     fUnrendered.push_back(std::move(opaque));
     if (fUnrendered.size() >= kMostUnrendered) renderUnrendered(fUnrendered.front().state.clip.get());
 }
@@ -183,7 +177,7 @@ void Backdrop::add(Mark opaque) {
 // The budget may run out while the held-back marks are rendered, so it is judged only after them.
 bool Backdrop::catchUp(const torl::Clip* clip) {
     renderUnrendered(clip);
-    return !fLacksMarks && fSettledPixels <= kMostRenderedPixels;
+    return !fLacksMarks && fSettledPixels <= fBudget.mostRenderedPixels;
 }
 
 void Backdrop::composite(const Mark& transparent, const std::function<void()>& makeRoom) {
@@ -215,7 +209,7 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
     while (clip && clip->parent) clip = clip->parent.get();
     const torl::Box page = clip ? clip->bounds.intersected(kLargestPage) : kLargestPage;
     if (!page.hasArea()) return;
-    const double scale = std::min({kPixelsPerPoint, std::sqrt(kMostPixels / page.width() / page.height()),
+    const double scale = std::min({kPixelsPerPoint, std::sqrt(fBudget.mostPixels / page.width() / page.height()),
                                    kMostColumns / std::max(page.width(), page.height())});
     fToPixels = {scale, 0, 0, -scale, -page.x0 * scale, page.y1 * scale};
     fCanvas = Canvas(int(std::ceil(page.width() * scale)), int(std::ceil(page.height() * scale)), 255);
@@ -226,7 +220,7 @@ void Backdrop::layOutCanvas(const torl::Clip* clip) {
 void Backdrop::renderUnrendered(const torl::Clip* clip) {
     if (fCanvas.empty()) layOutCanvas(clip);
     for (const Mark& mark : fUnrendered) {
-        if (fRenderedPixels > kMostRenderedPixels) {
+        if (fRenderedPixels > fBudget.mostRenderedPixels) {
             fLacksMarks = true;
             break;
         }

@@ -8,6 +8,15 @@
 
 namespace sollux {
 
+// How much flattening a page may cost.
+struct FlatteningBudget {
+    double mostPixels = 20e6;               // A larger page is rendered more coarsely.
+    double mostRenderedPixels = 50 * 20e6;  // Rendered in all, after which the page gives up.
+};
+
+// The product's, unless a fuzz target has chosen a smaller one.
+FlatteningBudget flatteningBudget();
+
 // What a page shows so far, for standards that forbid transparency: a transparent mark is mixed into it here, and the
 // page gets the opaque result. A short page without such a mark is never rendered; a long one is, as it goes, so that
 // what it has drawn need not be held.
@@ -45,6 +54,7 @@ private:
     torl::ColorSpace rgbOf(const torl::ColorSpace& inks);
     void mix(const torl::Pixels& colors, const Footprint& footprint, vorn::TORLBlendMode mode, bool onRgb);
 
+    FlatteningBudget fBudget = flatteningBudget();
     std::vector<Mark> fUnrendered;
     torl::ColorSpace fSpace;  // Gray, until the first mark in colour decides it.
     torl::ColorSpace fInks;   // A profile that colours of the canvas were converted with, once one is seen.
