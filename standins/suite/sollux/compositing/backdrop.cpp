@@ -328,7 +328,9 @@ void Backdrop::mix(const Pixels& colors, const Footprint& footprint, TORLBlendMo
                     continue;
                 }
                 for (int i = 0; share > 0 && i < channels; ++i) {
-                    const int outcome = rgb ? blended[i] : blend(under[i], over[i], mode);
+                    const int outcome = rgb                             ? blended[i]
+                                        : mode == TORLBlendMode::Normal ? over[i]
+                                                                        : blend(under[i], over[i], mode);
                     under[i] = std::uint8_t((outcome * share + under[i] * (255 - share) + 127) / 255);
                 }
                 if (rgb) blended += channels;
