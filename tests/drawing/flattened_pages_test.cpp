@@ -19,11 +19,6 @@ void drawVeil(emf::Page& page, const emf::Box& box, emf::Color color) {
     drawTranslucent(page, box, color, [](int, int) { return 128; });
 }
 
-emf::Color colorAt(const PagePicture& picture, int x, int y) {
-    const auto [red, green, blue] = picture.at(x, y);
-    return emf::Color(red << 16 | green << 8 | blue);
-}
-
 bool warnsOfTooMuchTransparency(const Conversion& made) {
     return std::ranges::any_of(made.warnings,
                                [](const office::Problem& warning) { return warning.cause == kTooMuchTransparency; });

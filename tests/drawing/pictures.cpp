@@ -107,6 +107,11 @@ std::vector<StoredImage> storedImages(const std::filesystem::path& pdf) {
     return images;
 }
 
+emf::Color colorAt(const PagePicture& picture, int x, int y) {
+    const auto [red, green, blue] = picture.at(x, y);
+    return emf::Color(red << 16 | green << 8 | blue);
+}
+
 int distance(const PagePicture& page, int x, int y, emf::Color color) {
     int largest = 0;
     for (int i = 0; i < 3; ++i)

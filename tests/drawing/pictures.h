@@ -45,6 +45,8 @@ class ReaderTest : public testing::Test {
     void SetUp() override { VORN_SKIP_WITHOUT_READERS(); }
 };
 
+// The colour of a pixel.
+emf::Color colorAt(const PagePicture& picture, int x, int y);
 // The largest difference of a component between the pixel and the colour.
 int distance(const PagePicture& page, int x, int y, emf::Color color);
 // Over all samples of two pictures of one size.

@@ -51,9 +51,17 @@ TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
     // One point in each thing on the page, and one on the bare paper.
     const std::pair<int, int> probes[] = {{50, 30},   {210, 30},  {70, 90},   {230, 95},  {26, 195}, {70, 255},
                                           {220, 200}, {150, 150}, {150, 260}, {270, 270}, {60, 150}};
-    // A reader blends the darkening picture of the live page on inks when they are CMYK, where GDI mixes on RGB; that
-    // case is judged against RGB by FlattenedPages.MixesRasterOperationsOnRgbAsTheLivePageShowsThem.
+    // A reader blends the darkening picture of the live page on inks when they are CMYK, where GDI mixes on RGB. There
+    // the picture must show what the RGB page shows, as the same inks show it drawn opaque, but for the shift of the
+    // veil under it, which is mixed on inks and carried to RGB and back.
+    constexpr int kInksShift = 40;
     constexpr std::pair<int, int> kDarkened{150, 260};
+    const auto [darkenedX, darkenedY] = kDarkened;
+    const emf::Color darkened =
+        colorAt(render(convertWith("ColorConversionStrategy sRGB", veiledPage())), darkenedX, darkenedY);
+    emf::Page opaque(300, 300);
+    opaque.fill({130, 240, 50, 40}, darkened);
+    const PagePicture darkenedInInks = render(convertWith(kToCmyk, opaque));
     const std::pair<const char*, PDFConformance> cases[] = {{"ColorConversionStrategy sRGB", PDFConformance::A1b},
                                                             {kToCmyk, PDFConformance::X1a},
                                                             {kToCmyk, PDFConformance::X3}};
@@ -66,9 +74,10 @@ TEST_F(Transparency, IsCompositedWithWhatLiesUnderItWhereTheStandardForbidsIt) {
         EXPECT_THAT(pdfText(made.pdf), HasSubstr("Under"));
         const PagePicture composited = render(made.pdf);
         for (const auto& [x, y] : probes) {
-            if (standard != PDFConformance::A1b && std::pair{x, y} == kDarkened) continue;
-            const auto [red, green, blue] = live.at(x, y);
-            EXPECT_LE(distance(composited, x, y, red << 16 | green << 8 | blue), 6) << x << ' ' << y;
+            const bool inInks = standard != PDFConformance::A1b && std::pair{x, y} == kDarkened;
+            const int within = inInks ? kInksShift : 6;
+            EXPECT_LE(distance(composited, x, y, colorAt(inInks ? darkenedInInks : live, x, y)), within)
+                << x << ' ' << y;
         }
     }
 }
